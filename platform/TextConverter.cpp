@@ -15,6 +15,11 @@ const size_t IconvFailed = static_cast<size_t>(-1);
 // result's room at once would write all of its memory twice.
 constexpr size_t PieceBytes = 64 * 1024;
 
+// What a stateful encoding writes at the end is a few bytes, and the bridge
+// ends every stretch it converts so: a whole piece each time would be zero-filled
+// for nothing.
+constexpr size_t ClosingBytes = 16;
+
 // A short text, a name say, takes one piece of its own size.
 size_t firstPieceFor(size_t inputSize)
 {
@@ -66,12 +71,12 @@ bool TextConverter::convertOnto(std::string_view input, std::string& output)
     char* in = const_cast<char*>(input.data());
     size_t inLeft = input.size();
     const size_t start = output.size();
+    size_t piece = firstPieceFor(input.size());
     // First the whole input, then one call without input, which writes out
     // what a stateful encoding may still hold back.
     bool inputDone = false;
     for (bool first = true;; first = false) {
         size_t used = output.size();
-        size_t piece = first ? firstPieceFor(input.size()) : PieceBytes;
         output.resize(used + piece);
         char* out = output.data() + used;
         size_t outLeft = piece;
@@ -83,11 +88,14 @@ bool TextConverter::convertOnto(std::string_view input, std::string& output)
             return false;
         if (first)
             reserveLike(output, start, input.size() - inLeft, input.size());
-        if (result == IconvFailed)
+        if (result == IconvFailed) {
+            piece = PieceBytes;
             continue;
+        }
         if (inputDone)
             return true;
         inputDone = true;
+        piece = ClosingBytes;
     }
 }
 
