@@ -24,6 +24,7 @@ public:
     ~UniqueFd() { reset(); }
     UniqueFd(const UniqueFd&) = delete;
     UniqueFd& operator=(const UniqueFd&) = delete;
+    UniqueFd(UniqueFd&& other) noexcept : m_fd(other.release()) {}
 
     int get() const { return m_fd; }
     explicit operator bool() const { return m_fd >= 0; }
@@ -352,41 +353,87 @@ std::string DirectorySearch::next()
     return std::string();
 }
 
-FileContent readWholeFile(std::string_view gbkPath)
+namespace {
+
+struct OpenedFile {
+    UniqueFd fd;
+    FileStatus status;
+    size_t size = 0;
+};
+
+// A regular file opened for reading; anything else is refused.
+OpenedFile openForReading(std::string_view gbkPath)
 {
     ResolvedPath resolved = resolve(gbkPath);
     if (!resolved.status.ok())
-        return {{}, resolved.status};
+        return {UniqueFd(), resolved.status};
     // Not blocking on open: a note that is a pipe must not hang the program.
-    const FileSystemCalls& calls = fileSystemCalls();
-    UniqueFd fd(calls.open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
+    UniqueFd fd(fileSystemCalls().open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
     if (!fd)
-        return {{}, FileStatus::fromErrno()};
+        return {UniqueFd(), FileStatus::fromErrno()};
     struct stat status;
     if (::fstat(fd.get(), &status) != 0)
-        return {{}, FileStatus::fromErrno()};
+        return {UniqueFd(), FileStatus::fromErrno()};
     if (S_ISDIR(status.st_mode))
-        return {{}, FileStatus(EISDIR)};
+        return {UniqueFd(), FileStatus(EISDIR)};
     if (!S_ISREG(status.st_mode))
-        return {{}, FileStatus(ENODEV)};
+        return {UniqueFd(), FileStatus(ENODEV)};
+    return {std::move(fd), {}, static_cast<size_t>(status.st_size)};
+}
 
+// What one read gave: a count of bytes, 0 at the end, or a failure.
+std::optional<size_t> readOnce(int fd, char* data, size_t size)
+{
+    for (;;) {
+        ssize_t count = fileSystemCalls().read(fd, data, size);
+        if (count >= 0)
+            return static_cast<size_t>(count);
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+// Small enough to stay in the cache while it is handed on, and to come from
+// memory the process already has.
+constexpr size_t ReadPieceBytes = 64 * 1024;
+
+}  // namespace
+
+FileContent readWholeFile(std::string_view gbkPath)
+{
+    OpenedFile file = openForReading(gbkPath);
+    if (!file.status.ok())
+        return {{}, file.status};
     // One byte to spare, so that the read that finds the end needs no growth.
-    std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
+    std::string bytes(file.size + 1, '\0');
     size_t used = 0;
     for (;;) {
         if (used == bytes.size())
             bytes.resize(bytes.size() * 2);
-        ssize_t count = calls.read(fd.get(), bytes.data() + used, bytes.size() - used);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
+        std::optional<size_t> count = readOnce(file.fd.get(), bytes.data() + used, bytes.size() - used);
+        if (!count)
             return {{}, FileStatus::fromErrno()};
-        if (count == 0)
+        if (*count == 0)
             break;
-        used += static_cast<size_t>(count);
+        used += *count;
     }
     bytes.resize(used);
     return {std::move(bytes), {}};
+}
+
+FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(std::string_view piece)>& take)
+{
+    OpenedFile file = openForReading(gbkPath);
+    if (!file.status.ok())
+        return file.status;
+    std::string piece(ReadPieceBytes, '\0');
+    for (;;) {
+        std::optional<size_t> count = readOnce(file.fd.get(), piece.data(), piece.size());
+        if (!count)
+            return FileStatus::fromErrno();
+        if (*count == 0 || !take(std::string_view(piece.data(), *count)))
+            return {};
+    }
 }
 
 FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ struct FileContent {
 
 // Reads the whole of a regular file; anything else is refused.
 FileContent readWholeFile(std::string_view gbkPath);
+
+// Reads a regular file a piece at a time, handing each piece to `take` until
+// the end or until `take` says false; a piece lives only during its call.
+FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(std::string_view piece)>& take);
 
 // Replaces a file's content so that a failure at any step leaves the old
 // content: a temporary file beside it is written, flushed to disk and renamed

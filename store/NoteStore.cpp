@@ -79,6 +79,14 @@ NoteContent NoteStore::readNote(std::string_view category, std::string_view note
     return {std::move(content.bytes), content.status};
 }
 
+StoreStatus NoteStore::readNoteInPieces(std::string_view category, std::string_view note,
+    const std::function<bool(std::string_view piece)>& take) const
+{
+    if (!acceptable(category, note))
+        return RefusedName;
+    return platform::readFileInPieces(notePath(m_programDir, category, note), take);
+}
+
 StoreStatus NoteStore::writeNote(std::string_view category, std::string_view note, std::string_view content) const
 {
     if (!acceptable(category, note))

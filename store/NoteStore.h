@@ -3,6 +3,7 @@
 #include "platform/FileStatus.h"
 #include "platform/Files.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ public:
     StoreStatus deleteCategory(std::string_view name) const;
     StoreStatus deleteNote(std::string_view category, std::string_view note) const;
     NoteContent readNote(std::string_view category, std::string_view note) const;
+    // The note a piece at a time, for a note too large to hold twice; `take`
+    // says false to stop reading.
+    StoreStatus readNoteInPieces(std::string_view category, std::string_view note,
+        const std::function<bool(std::string_view piece)>& take) const;
     // A failed write keeps the note's old content.
     StoreStatus writeNote(std::string_view category, std::string_view note, std::string_view content) const;
 

@@ -79,7 +79,16 @@ INSTANTIATE_TEST_SUITE_P(Notes, OddNoteContentTest,
         OddNote { "lead byte cut off at the end", "int x;\x81", "", { "信息：|该笔记不是有效的GBK文本，无法显示" },
             false },
         OddNote { "byte that GBK never uses", "int \xff x;", "", { "信息：|该笔记不是有效的GBK文本，无法显示" },
-            false }),
+            false },
+        // A note is read 64 KB at a time: what lies past the first piece, or across two, counts the same.
+        OddNote { "character across two pieces", std::string(65535, 'x') + "\xc4\xe3y",
+            std::string(65535, 'x') + "你y", {}, true },
+        OddNote { "zero byte past the first piece", std::string(70000, 'x') + std::string("\0y", 2),
+            std::string(70000, 'x'), {}, false },
+        OddNote { "byte that GBK never uses past the first piece", std::string(70000, 'x') + "\xff", "",
+            { "信息：|该笔记不是有效的GBK文本，无法显示" }, false },
+        OddNote { "lead byte cut off at the end of the first piece", std::string(65535, 'x') + "\x81", "",
+            { "信息：|该笔记不是有效的GBK文本，无法显示" }, false }),
     nameOf<OddNote>);
 
 // The refusal belongs to the note that was not shown whole, and only until it is shown whole.

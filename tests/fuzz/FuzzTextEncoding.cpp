@@ -1,5 +1,6 @@
 // Both conversions on any bytes: all or nothing, the same as one plain iconv
-// call with room to spare, and what converts comes back byte for byte.
+// call with room to spare, and what converts comes back byte for byte. The
+// conversion in pieces comes to the same as the whole.
 
 #include "FuzzCheck.h"
 
@@ -50,6 +51,26 @@ void checkConversion(const ConvertedText& converted, std::string_view input, con
         FUZZ_CHECK(!converted.failed && converted.text.empty());
 }
 
+// The same text converted in pieces whose lengths the input's own bytes give,
+// so that pieces end inside characters of every kind.
+void checkPieces(std::string_view input, const ConvertedText& whole)
+{
+    std::string_view text = textOfBlock(input);
+    EditorTextInPieces converter;
+    std::string joined, piece;
+    bool converts = true;
+    for (std::size_t at = 0, step = 0; converts && at < text.size(); ++step) {
+        std::size_t length = 1 + static_cast<unsigned char>(input[step % input.size()]) % 7;
+        converts = converter.convert(text.substr(at, length), piece);
+        joined += piece;
+        at += length;
+    }
+    converts = converts && converter.isComplete();
+    FUZZ_CHECK(converts == !whole.failed);
+    if (converts)
+        FUZZ_CHECK(joined == whole.text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -58,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ConvertedText editorText = toEditorText(input);
     checkConversion(editorText, input, "UTF-8", "GBK");
+    checkPieces(input, editorText);
     if (!editorText.failed) {
         ConvertedText back = toStoreText(editorText.text);
         FUZZ_CHECK(!back.failed);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 std::string bytes(std::string_view hex)
@@ -88,6 +91,50 @@ TEST(TextEncoding, ATextEndsAtItsFirstZeroByte)
     EXPECT_TRUE(toStoreText(longUtf8 + zero + utf8Bad).text == longGbk);
     EXPECT_FALSE(toStoreText(longUtf8 + zero + utf8Bad).failed);
     EXPECT_TRUE(toStoreText(longUtf8 + utf8Bad + zero + "x").failed);
+}
+
+// The pieces' results joined, or nothing when a piece or the end refuses.
+std::optional<std::string> inPieces(const std::string& gbk, const std::vector<size_t>& cuts)
+{
+    EditorTextInPieces converter;
+    std::string joined, piece;
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        if (!converter.convert(std::string_view(gbk).substr(from, cut - from), piece))
+            return std::nullopt;
+        joined += piece;
+        from = cut;
+    }
+    if (!converter.convert(std::string_view(gbk).substr(from), piece) || !converter.isComplete())
+        return std::nullopt;
+    return joined + piece;
+}
+
+TEST(TextEncoding, InPiecesCutAnywhereTheTextConvertsAsAWhole)
+{
+    for (const Fixture& fixture : Convertible) {
+        const std::string gbk = bytes(fixture.gbkHex), utf8 = bytes(fixture.utf8Hex);
+        for (size_t cut = 0; cut <= gbk.size(); ++cut)
+            EXPECT_EQ(inPieces(gbk, {cut}), utf8) << fixture.what << ", cut at " << cut;
+        std::vector<size_t> everyByte;
+        for (size_t cut = 1; cut < gbk.size(); ++cut)
+            everyByte.push_back(cut);
+        EXPECT_EQ(inPieces(gbk, everyByte), utf8) << fixture.what << ", a byte at a time";
+    }
+}
+
+TEST(TextEncoding, InPiecesATextThatDoesNotConvertIsRefusedWhereverItIsCut)
+{
+    const char* refused[] = {
+        "C4E3BA",          // cut after a lead byte
+        "41FF42",          // a byte GBK never uses
+        "C4E3" "8120" "41", // a lead byte before a blank
+    };
+    for (const char* hex : refused) {
+        const std::string gbk = bytes(hex);
+        for (size_t cut = 0; cut <= gbk.size(); ++cut)
+            EXPECT_EQ(inPieces(gbk, {cut}), std::nullopt) << hex << ", cut at " << cut;
+    }
 }
 
 }  // namespace
