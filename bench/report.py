@@ -30,7 +30,7 @@ FIGURES = [
 
 STEPS = {
     "a selection of the 10 MiB note": ("selectingTheLargeNoteStepByStep/manual_time",
-                                       ["read_ms", "convert_ms", "setText_ms", "paint_ms"]),
+                                       ["measure_ms", "read_ms", "convert_ms", "insert_ms", "paint_ms"]),
     "a save of the 10 MiB note": ("savingTheLargeNoteStepByStep/manual_time",
                                   ["fetch_ms", "convert_ms", "write_ms", "messageBox_ms"]),
 }
