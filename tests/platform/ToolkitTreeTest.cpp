@@ -451,6 +451,44 @@ TEST_P(TreeLinesTest, BoxesShowWhichCategoriesHoldNotesAndDottedLinesJoinTheItem
     }
 }
 
+TEST_P(TreeLinesTest, SelectedItemsKeepTheirPicturesAndTheirLines)
+{
+    // The pictures of the test are squares of one colour each: green the
+    // note's, red the category's. Where in the row that colour is, and how much.
+    auto pictureAt = [&](const QImage& image, const char* text) {
+        const QColor colour = text[0] == 'a' ? QColor(0x00a000) : QColor(0xc00000);
+        const QRect row = tree()->visualItemRect(item(text));
+        QRect bounds;
+        int count = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left(); x < row.left() + 40; ++x) {
+                if (image.pixelColor(x, y) == colour) {
+                    bounds |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+            }
+        }
+        if (count == 0)
+            return std::string("none");
+        return std::to_string(count) + " pixels in " + std::to_string(bounds.width()) + "x"
+            + std::to_string(bounds.height()) + " at " + std::to_string(bounds.left() - row.left()) + ","
+            + std::to_string(bounds.top() - row.top());
+    };
+    for (const char* text : { "a1", "A" }) {
+        const std::string unselected = pictureAt(shot(), text);
+        EXPECT_EQ(unselected.substr(0, unselected.find(" at ")), "240 pixels in 16x15") << text;
+        m_tree.setFocus();
+        tree()->setCurrentItem(item(text));
+        ASSERT_TRUE(item(text)->isSelected());
+        const QImage selected = shot();
+        EXPECT_EQ(pictureAt(selected, text), unselected) << text;
+        const std::string line
+            = strip(selected, centre(text) + QPoint(5, 0), { column(text).right(), centre(text).y() });
+        EXPECT_TRUE(isDotted(line)) << text << ": [" << line << "]";
+    }
+    EXPECT_TRUE(item("A")->isExpanded());
+}
+
 TEST_P(TreeLinesTest, AClickOnABoxExpandsOrCollapsesAndOneOnTheLinesSelectsNothing)
 {
     struct Click {
