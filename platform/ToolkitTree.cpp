@@ -1,6 +1,7 @@
 #include "platform/Toolkit.h"
 
 #include "platform/ToolkitInternal.h"
+#include "platform/TreeBranches.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -33,8 +34,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
-        // Only a press on an item's picture or text selects it; on empty space
-        // or beside the text it only gives the tree the focus.
+        // Only a press on an item's picture or text selects it; on empty space,
+        // on the lines or beside the text it only gives the tree the focus.
         if (isBesideTheItems(event->position().toPoint())) {
             setFocus(Qt::MouseFocusReason);
             return;
@@ -53,10 +54,14 @@ protected:
         CauseScope scope(m_cause, ByKeyboard);
         QTreeWidget::keyPressEvent(event);
     }
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override
+    {
+        toolkit::drawTreeBranches(*painter, rect, *this, index);
+    }
 
 private:
-    // Left of an item's cell lie its plus/minus button and lines, which the
-    // tree handles itself.
+    // Left of an item's cell lie the lines and, in the last column of them,
+    // the plus/minus box of an item with children, which the tree handles itself.
     bool isBesideTheItems(QPoint place) const
     {
         QModelIndex index = indexAt(place);
@@ -64,7 +69,7 @@ private:
             return true;
         QRect cell = visualRect(index);
         if (place.x() < cell.left())
-            return false;
+            return place.x() < cell.left() - indentation() || !model()->hasChildren(index);
         constexpr int PictureGap = 4;
         constexpr int TextMargins = 6;
         int width
@@ -142,13 +147,14 @@ struct TreeView::Items : QObject {
 
     // Made once for each pair of pictures and shared by every item that shows
     // them: a tree of many notes would otherwise read the same picture for each.
+    // The selected picture is always given, or the style would tint the picture.
     QIcon iconOf(int picture, int selectedPicture)
     {
         auto [made, isNew] = icons.try_emplace({picture, selectedPicture});
         if (isNew) {
             made->second = QIcon(toolkit::pictureOf(pictures, picture));
-            if (selectedPicture != -1)
-                made->second.addPixmap(toolkit::pictureOf(pictures, selectedPicture), QIcon::Selected);
+            made->second.addPixmap(
+                toolkit::pictureOf(pictures, selectedPicture == -1 ? picture : selectedPicture), QIcon::Selected);
         }
         return made->second;
     }
@@ -204,6 +210,8 @@ TreeView::TreeView(Control& parent, std::string_view name, Place place, const Im
     tree->setColumnCount(1);
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated(true);
+    tree->setIndentation(toolkit::TreeIndentation);
+    tree->setItemDelegate(new toolkit::EvenRowsDelegate(tree));
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setIconSize(QSize(pictures.width, pictures.height));

@@ -3,8 +3,10 @@
 # sample store: docs/main-window.png (right after start),
 # docs/main-window-note.png (its first note shown),
 # docs/message-box.png (the add-note window's answer to a save without a
-# category) and docs/add-note-window.png (a note being added). Run after a
-# build; the pictures go to the folder given, docs/ when none is.
+# category), docs/add-note-window.png (a note being added) and
+# docs/tree-lines.png (the tree's corner of the window, a category open, a
+# note selected, beside a category without notes). Run after a build; the
+# pictures go to the folder given, docs/ when none is.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 command -v import >/dev/null || { echo "screenshot.sh needs ImageMagick: apt-get install imagemagick" >&2; exit 1; }
@@ -61,4 +63,35 @@ xdotool key Escape
 sleep 0.3
 xdotool windowactivate --sync "$main" key Escape
 wait "$program_pid"
-echo "wrote $out/main-window.png, $out/main-window-note.png, $out/message-box.png and $out/add-note-window.png"
+
+# The place of a category among all, in the order the tree lists them.
+category_position() {
+    local name index=0
+    while IFS= read -r name; do
+        [[ $name == .* ]] && continue
+        [ -d "$work/CodeData/$name" ] || continue
+        [ "$name" = "$1" ] && { echo "$index"; return 0; }
+        index=$((index + 1))
+    done < <(ls -U -A "$work/CodeData")
+    return 1
+}
+
+mkdir "$work/CodeData/空分类"
+x_start_program "$work/Quillery"
+main=$(x_window_named 'Quillery1.0  By Tamberlo')
+sleep 0.5
+x_client_origin "$main"
+# Empty space in the tree gives it the focus and selects nothing; then the keys
+# go from the first category to C语言, open it and select its second note.
+x_click_at 100 600
+position=$(category_position C语言)
+keys=(Home)
+for _ in $(seq "$position"); do keys+=(Down); done
+xdotool key "${keys[@]}" Right Down Down
+sleep 0.5
+x_window_shot "$main" "$work/tree.png"
+convert "$work/tree.png" -crop 480x200+0+0 +repage "$out/tree-lines.png"
+xdotool key Escape
+wait "$program_pid"
+echo "wrote $out/main-window.png, $out/main-window-note.png, $out/message-box.png, $out/add-note-window.png" \
+    "and $out/tree-lines.png"

@@ -22,10 +22,11 @@ right_click_tree() {
 start_program
 select_in_tree C a
 
-# Rows are 17 high from 46 of the client area: the categories before C are
-# closed, C's notes follow it, and their pictures lie from 49 to 60.
+# Rows are 18 high from 39 of the client area: the categories before C are
+# closed, C's notes follow it, and their pictures lie from 48 to 57 across and
+# 2 to 15 down their rows.
 row=$(($(categories_in_order | position_in C) + 1 + $(notes_in_order C | position_in b)))
-right_click_tree 55 $((46 + 17 * row))
+right_click_tree 55 $((46 + 18 * row))
 shot 1-menu-on-a-note
 keys_to "$main" Down Down Down Return
 expect_box 提示 您确定删除此笔记吗 y
