@@ -77,15 +77,17 @@ fs::path benchmarkFolder()
     return folder;
 }
 
+std::string cCodeOfGbkSize(std::size_t gbkBytes, unsigned seed)
+{
+    // Grown until its GBK form holds the whole size, then cut at a line's end.
+    std::string gbkText = gbk(cCode(gbkBytes + gbkBytes / 4, seed));
+    std::size_t end = gbkText.rfind("\r\n", gbkBytes);
+    return platform::utf8FromGbk(std::string_view(gbkText).substr(0, end + 2)).value();
+}
+
 const std::string& largeNoteUtf8()
 {
-    static const std::string text = [] {
-        // Grown until its GBK form holds the whole 10 MiB, then cut at a line's end.
-        std::string utf8 = cCode(LargeNoteBytes + LargeNoteBytes / 4, 10);
-        std::string gbkText = gbk(utf8);
-        std::size_t end = gbkText.rfind("\r\n", LargeNoteBytes);
-        return platform::utf8FromGbk(std::string_view(gbkText).substr(0, end + 2)).value();
-    }();
+    static const std::string text = cCodeOfGbkSize(LargeNoteBytes, 10);
     return text;
 }
 

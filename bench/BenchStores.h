@@ -13,6 +13,10 @@ namespace fs = std::filesystem;
 // The folder the running benchmark lies in, which the program takes as its own.
 fs::path benchmarkFolder();
 
+// C code with Chinese comments in UTF-8, whose GBK form is at most the given
+// size and nearly that, cut at a line's end.
+std::string cCodeOfGbkSize(std::size_t gbkBytes, unsigned seed);
+
 // The large note: C code with Chinese comments, 10 MiB of GBK, and the same text in UTF-8.
 const std::string& largeNoteGbk();
 const std::string& largeNoteUtf8();

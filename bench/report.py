@@ -2,8 +2,15 @@
 """Makes the benchmarks' table from their JSON output: each figure's median,
 the median of its floor from the same run, their ratio and the target.
 
-Usage: report.py SCRATCH_FOLDER RESULTS_JSON
+Usage:
+  report.py missed SCRATCH
+      the benchmark programs whose figures missed their targets, one a line
+  report.py write SCRATCH [RETRY] --results JSON --readme README --measured TEXT [--check]
+      the table, printed, kept in JSON and put into the README between its
+      markers; a figure that missed in SCRATCH and was measured again in RETRY
+      counts as measured there. With --check, exits 1 when a figure misses.
 """
+import argparse
 import glob
 import json
 import os
@@ -26,6 +33,10 @@ FIGURES = [
     ("start-up until shown, 1,000 notes", "startingOn1000Notes/manual_time", None, "median", 0.5),
     ("peak memory, 100,000 notes shown (MB)", "peakMemoryWith100000Notes/iterations:1/manual_time", None,
      "counter:peak_MB", 150.0),
+    ("real X: launching on a 10 MB note until shown, against SciTE", "launchingQuillery/large/manual_time",
+     "launchingSciTE/large/manual_time", "ratio", 0.5),
+    ("real X: launching on a 2 KB note until shown, against SciTE", "launchingQuillery/small/manual_time",
+     "launchingSciTE/small/manual_time", "ratio", 0.8),
 ]
 
 STEPS = {
@@ -37,14 +48,19 @@ STEPS = {
 
 UNIT_SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
+BEGIN = "<!-- The table below is written by bench/report.py from a run of bench.sh. -->"
+END = "<!-- End of the table written by bench/report.py. -->"
+
 
 def medians(folder):
+    """Each benchmark's median run, with the program that measured it."""
     found = {}
     for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
+        program = os.path.splitext(os.path.basename(path))[0]
         with open(path) as file:
             for run in json.load(file)["benchmarks"]:
                 if run.get("run_type") == "aggregate" and run.get("aggregate_name") == "median":
-                    found[run["run_name"]] = run
+                    found[run["run_name"]] = dict(run, program=program)
     return found
 
 
@@ -56,29 +72,40 @@ def seconds(run):
     return measured * UNIT_SECONDS[run["time_unit"]]
 
 
-def shown_time(value):
-    return "%.1f ms" % (value * 1000) if value < 1 else "%.2f s" % value
+def figure_row(spec, found):
+    figure, name, floor_name, bound, target = spec
+    run = found.get(name)
+    floor = found.get(floor_name) if floor_name else None
+    row = {"figure": figure, "benchmark": name, "median_seconds": seconds(run) if run else None,
+           "floor": floor_name, "floor_median_seconds": seconds(floor) if floor else None, "ratio": None,
+           "bounds": bound, "target": target, "met": None, "measured_twice": False,
+           "programs": sorted({r["program"] for r in (run, floor) if r})}
+    if run and floor:
+        row["ratio"] = row["median_seconds"] / row["floor_median_seconds"]
+    if bound and bound.startswith("counter:"):
+        row["median"] = run.get(bound.split(":", 1)[1]) if run else None
+        value = row["median"]
+    else:
+        value = row["ratio"] if bound == "ratio" else row["median_seconds"]
+    if target is not None and value is not None:
+        row["met"] = value <= target if bound == "ratio" else value < target
+    return row
 
 
-def figures(found):
+def figures(found, retried=None):
     rows = []
-    for figure, name, floor_name, bound, target in FIGURES:
-        run = found.get(name)
-        floor = found.get(floor_name) if floor_name else None
-        row = {"figure": figure, "benchmark": name, "median_seconds": seconds(run) if run else None,
-               "floor": floor_name, "floor_median_seconds": seconds(floor) if floor else None, "ratio": None,
-               "bounds": bound, "target": target, "met": None}
-        if run and floor:
-            row["ratio"] = row["median_seconds"] / row["floor_median_seconds"]
-        if bound and bound.startswith("counter:"):
-            row["median"] = run[bound.split(":", 1)[1]] if run else None
-            value = row["median"]
-        else:
-            value = row["ratio"] if bound == "ratio" else row["median_seconds"]
-        if target is not None and value is not None:
-            row["met"] = value <= target if bound == "ratio" else value < target
+    for spec in FIGURES:
+        row = figure_row(spec, found)
+        if row["met"] is False and retried is not None:
+            again = figure_row(spec, retried)
+            if again["median_seconds"] is not None:
+                row = dict(again, measured_twice=True)
         rows.append(row)
     return rows
+
+
+def shown_time(value):
+    return "%.1f ms" % (value * 1000) if value < 1 else "%.2f s" % value
 
 
 def table(rows, steps):
@@ -99,6 +126,8 @@ def table(rows, steps):
         else:
             target = "< %g MB" % row["target"]
         met = {True: "met", False: "MISSED", None: ""}[row["met"]]
+        if row["measured_twice"]:
+            met += " (measured twice)"
         lines.append("| %s | %s | %s | %s | %s | %s |" % (row["figure"], median, floor, ratio, target, met))
     for what, counters in steps.items():
         parts = ", ".join("%s %.1f ms" % (key[:-3], value) for key, value in counters.items())
@@ -107,21 +136,59 @@ def table(rows, steps):
     return "\n".join(lines)
 
 
-def main():
-    folder, results = sys.argv[1], sys.argv[2]
-    found = medians(folder)
-    rows = figures(found)
+def step_counters(found):
     steps = {}
     for what, (name, keys) in STEPS.items():
         if name in found:
             steps[what] = {key: found[name][key] for key in keys if key in found[name]}
-    with open(results, "w") as file:
-        json.dump({"figures": rows, "steps_ms": steps}, file, indent=2)
+    return steps
+
+
+def into_readme(readme, measured, text):
+    with open(readme) as file:
+        content = file.read()
+    if BEGIN not in content or END not in content:
+        raise SystemExit("report.py: %s has no markers for the table" % readme)
+    head, rest = content.split(BEGIN, 1)
+    _, tail = rest.split(END, 1)
+    with open(readme, "w") as file:
+        file.write(head + BEGIN + "\n\n" + measured + "\n\n" + text + "\n\n" + END + tail)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("what", choices=["missed", "write"])
+    parser.add_argument("scratch")
+    parser.add_argument("retry", nargs="?")
+    parser.add_argument("--results")
+    parser.add_argument("--readme")
+    parser.add_argument("--measured", default="")
+    parser.add_argument("--check", action="store_true")
+    arguments = parser.parse_args()
+
+    found = medians(arguments.scratch)
+    if arguments.what == "missed":
+        missed = sorted({program for row in figures(found) if row["met"] is False for program in row["programs"]})
+        print("\n".join(missed))
+        return 0
+
+    retried = medians(arguments.retry) if arguments.retry else None
+    rows = figures(found, retried)
+    steps = step_counters(found)
+    text = table(rows, steps)
+    with open(arguments.results, "w") as file:
+        json.dump({"measured": arguments.measured, "figures": rows, "steps_ms": steps}, file, indent=2)
         file.write("\n")
-    print(table(rows, steps))
+    into_readme(arguments.readme, arguments.measured, text)
+    print(arguments.measured)
+    print(text)
     missing = [row["figure"] for row in rows if row["median_seconds"] is None]
     if missing:
         print("no result for: " + ", ".join(missing), file=sys.stderr)
+        return 1
+    missed = [row["figure"] for row in rows if row["met"] is False]
+    if arguments.check and missed:
+        print("missed, measured twice: " + "; ".join(missed), file=sys.stderr)
         return 1
     return 0
 

@@ -13,6 +13,10 @@ packages=(
 # for their stacks.
 packages+=(clang libclang-rt-14-dev llvm)
 
+# bench.sh alone: the editor the launch is measured against, the X client
+# library that drives it, and the session bus a desktop has.
+[ "${1:-}" = "--bench-packages-only" ] && packages+=(scite python3-xlib dbus-daemon)
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -26,8 +30,8 @@ if ((${#missing[@]} > 0)); then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
-# --packages-only: for bench.sh, which builds a tree of its own.
-[ "${1:-}" = "--packages-only" ] && exit 0
+# bench.sh builds a tree of its own.
+[ "${1:-}" = "--bench-packages-only" ] && exit 0
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
