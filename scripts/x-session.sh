@@ -32,9 +32,9 @@ x_wait_until() {
 
 # Gone, or a zombie that only waits to be reaped.
 x_has_ended() {
-    local state
-    state=$(ps -o stat= -p "$1") || return 0
-    [[ $state == Z* ]]
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    [[ ${stat##*) } == Z* ]]
 }
 
 # Starts Xvfb of the given size on a display that no other server holds, so
