@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -54,6 +55,23 @@ bool isPlainTab(const QKeyEvent& key)
 bool isBackwards(const QKeyEvent& key)
 {
     return key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier) != 0;
+}
+
+// A closed window loses its native window, and Qt then stops taking it for
+// the focus window without cutting it off from the application's focus
+// reports. Its controls going away afterwards would tell the input method
+// that the window that has the focus by then has none, and the input method
+// would leave that window's text alone until the focus moves elsewhere.
+void stopFocusReports(QWindow& window)
+{
+    QObject::disconnect(&window, &QWindow::focusObjectChanged, qGuiApp, nullptr);
+}
+
+bool isSurfaceGoing(const QEvent& event)
+{
+    return event.type() == QEvent::PlatformSurface
+        && static_cast<const QPlatformSurfaceEvent&>(event).surfaceEventType()
+        == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed;
 }
 
 } // namespace
@@ -132,6 +150,8 @@ struct Window::Behaviour : QObject {
 
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (isSurfaceGoing(*event))
+            stopFocusReports(*widget->windowHandle());
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <bitset>
 #include <vector>
 
 namespace platform {
@@ -29,7 +31,10 @@ LPARAM keystrokeFlags(const QKeyEvent& key)
 
 // Watches every event of the application. A keystroke from the keyboard
 // reaches a window (QWindow) first, and once; what the program sends to a
-// widget itself, as the engine module does, never passes here.
+// widget itself, as the engine module does, never passes here. An input
+// method keeps the presses it takes (a composition's letters, the keys that
+// choose among its candidates) and lets their releases through: a release
+// whose press never came is the input method's, and the hooks never see it.
 class KeyboardHooks : public QObject {
 public:
     std::vector<HOOKPROC> hooks;
@@ -40,9 +45,25 @@ public:
             || hooks.empty())
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        WPARAM virtualKey = virtualKeyOf(key.key());
+        if (!isKeystroke(key, virtualKey))
+            return false;
         HOOKPROC newest = hooks.back();
-        return newest(HC_ACTION, virtualKeyOf(key.key()), keystrokeFlags(key)) != 0;
+        return newest(HC_ACTION, virtualKey, keystrokeFlags(key)) != 0;
     }
+
+private:
+    bool isKeystroke(const QKeyEvent& key, WPARAM virtualKey)
+    {
+        size_t slot = std::min(virtualKey, VK_NONE);
+        bool pressed = key.type() == QEvent::KeyPress;
+        bool wasPressedHere = m_down[slot];
+        m_down[slot] = pressed;
+        return pressed || wasPressedHere;
+    }
+
+    // The keys whose press the hooks saw and whose release has not come yet.
+    std::bitset<VK_NONE + 1> m_down;
 };
 
 } // namespace

@@ -12,22 +12,32 @@ packages=(
 # The fuzz targets: clang with libFuzzer and its sanitizers, and the symbolizer
 # for their stacks.
 packages+=(clang libclang-rt-14-dev llvm)
+# The input method the journeys type Chinese through, on a session bus of
+# their own; without the configuration tools and desktop frontends that its
+# packages recommend.
+bare_packages=(fcitx5 fcitx5-chinese-addons fcitx5-pinyin fcitx5-frontend-qt6 dbus-daemon)
 
-# bench.sh alone: the editor the launch is measured against, the X client
-# library that drives it, and the session bus a desktop has.
-[ "${1:-}" = "--bench-packages-only" ] && packages+=(scite python3-xlib dbus-daemon)
+# bench.sh alone: the editor that launching is measured against, and the X
+# client library that drives both.
+[ "${1:-}" = "--bench-packages-only" ] && packages+=(scite python3-xlib)
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
+missing_of() {
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || echo "$package"
+  done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_bare < <(missing_of "${bare_packages[@]}")
 
-if ((${#missing[@]} > 0)); then
-  echo "Installing: ${missing[*]}"
+if ((${#missing[@]} + ${#missing_bare[@]} > 0)); then
+  echo "Installing: ${missing[*]} ${missing_bare[*]}"
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+  install=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y)
+  ((${#missing[@]} == 0)) || "${install[@]}" "${missing[@]}"
+  ((${#missing_bare[@]} == 0)) || "${install[@]}" --no-install-recommends "${missing_bare[@]}"
 fi
 
 # bench.sh builds a tree of its own.

@@ -11,6 +11,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -234,6 +235,34 @@ TEST_F(RoutingTest, TabReachesTheEditorWhicheverWindowHasTheFocus)
     TheEditor->getText(TheEditor->getTextLength() + 1, text);
     EXPECT_EQ(text, "a\tb");
     EXPECT_EQ(handlerCalls(), (std::vector<std::string> { "keyPress 9 1", "keyRepeatOrRelease 9 -1073741823" }));
+}
+
+TEST_F(RoutingTest, ATabTheInputMethodTakesDuringACompositionStaysOutOfTheEditor)
+{
+    createEditor();
+    TheEditor->setKeyPressHandler(onKeyPress);
+    TheEditor->setKeyRepeatOrReleaseHandler(onKeyRepeatOrRelease);
+    TheEditor->setText("ab");
+    TheEditor->gotoPos(1);
+    QWidget* editor = editorWidget();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window()));
+    editor->setFocus();
+    QInputMethodEvent composing(QStringLiteral("ni hao"), {});
+    QCoreApplication::sendEvent(editor, &composing);
+
+    // The press is the input method's next candidate; only the release comes.
+    QTest::keyRelease(editor->window()->windowHandle(), Qt::Key_Tab);
+    std::string text;
+    TheEditor->getText(TheEditor->getTextLength() + 1, text);
+    EXPECT_EQ(text.find('\t'), std::string::npos) << text;
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("你"));
+    QCoreApplication::sendEvent(editor, &commit);
+    TheEditor->getText(TheEditor->getTextLength() + 1, text);
+    EXPECT_EQ(text, "a你b");
+    EXPECT_EQ(handlerCalls(), std::vector<std::string> {});
 }
 
 TEST_F(RoutingTest, ASecondRegistrationReplacesTheFirst)

@@ -19,13 +19,7 @@ main_title='Quillery1.0  By Tamberlo'
 
 # Runs the command until it succeeds, at most for the given seconds.
 wait_until() {
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
+    x_wait_until "$@"
 }
 
 # The whole screen, with every box, list and tip on it.
@@ -101,8 +95,13 @@ window_manager_runs() {
 }
 
 # Starts the program; program_pid and main name it and its main window.
+# With --input-method the X session runs fcitx5 with pinyin (see typing
+# through the input method below), in a home of the journey's own.
 start_program() {
     start_x_session
+    if [ "${1:-}" = --input-method ]; then
+        x_input_method_start "$work/home" || fail "fcitx5 did not start: $(cat "$work/home/fcitx5.log" 2>/dev/null)"
+    fi
     QT_QPA_PLATFORM=xcb "$work/Quillery" 2>"$artefacts/program.log" &
     program_pid=$!
     x_pids+=("$program_pid")
@@ -225,6 +224,35 @@ expect_clipboard() {
     clipboard_to "$work/copied"
     cmp -s "$work/expected" "$work/copied" \
         || fail "the clipboard holds$(od -An -c "$work/copied" | head -4), not$(od -An -c "$work/expected" | head -4)"
+}
+
+# --- Typing through the input method ----------------------------------------
+
+# Ctrl+Space in the window, and the input method of its focus is pinyin.
+pinyin_on() {
+    keys_to "$1" ctrl+space
+    wait_until 5 input_method_is pinyin || fail "Ctrl+Space did not turn pinyin on, the input method is '$(x_input_method_now)'"
+}
+
+input_method_is() {
+    [ "$(x_input_method_now)" = "$1" ]
+}
+
+# Pinyin, typed key by key into the focus, opens a composition: fcitx5 shows
+# its candidates.
+type_pinyin() {
+    xdotool type --delay 60 "$1"
+    wait_until 5 x_is_composing || fail "'$1' opened no composition"
+}
+
+# Space takes the candidate chosen, and the composition is over.
+commit_with_space() {
+    xdotool key space
+    wait_until 5 not_composing || fail "Space did not end the composition"
+}
+
+not_composing() {
+    ! x_is_composing
 }
 
 # --- The main window ---------------------------------------------------------

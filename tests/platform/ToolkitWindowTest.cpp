@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,6 +93,37 @@ TEST(ToolkitWindow, OpenModalBlocksTheOtherWindowsAndReturnsOnceTheWindowHasClos
     EXPECT_EQ(clicks, 0);
     QTest::mouseClick(main.widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(ToolkitWindow, AClosedWindowGoingAwayTellsNothingOfTheFocusOfTheWindowThatHasIt)
+{
+    platform::Window main("MainWindow", "", 400, 300);
+    platform::EditBox edit(main, "Edit", { 10, 10, 200, 22 }, platform::EditKind::SingleLine);
+    showActive(main);
+    edit.setFocus();
+
+    // What the application tells its input method the focus object now is.
+    std::vector<std::string> told;
+    QObject listening;
+    {
+        platform::Window dialog("Dialog", "", 300, 200);
+        platform::EditBox box(dialog, "Box", { 10, 10, 200, 22 }, platform::EditKind::SingleLine);
+        WhenOpen save(modalOfClass("QWidget"), [&](QWidget&) {
+            box.setFocus();
+            dialog.close();
+        });
+        dialog.openModal();
+        ASSERT_TRUE(save.answered());
+        // The window manager gives the focus back before the closed window's controls go.
+        main.widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.widget()));
+        ASSERT_EQ(QGuiApplication::focusObject(), edit.widget());
+        QObject::connect(qApp, &QGuiApplication::focusObjectChanged, &listening, [&](QObject* object) {
+            told.push_back(object == nullptr ? "nothing" : object->objectName().toStdString());
+        });
+    }
+    EXPECT_EQ(told, std::vector<std::string> {});
+    EXPECT_EQ(QGuiApplication::focusObject(), edit.widget());
 }
 
 // A window with every kind of control that takes the focus, and the

@@ -232,4 +232,22 @@ TEST(Win32Hooks, TheKeyboardHookSeesKeysAsTheyReachAWindowAndCanSwallowThem)
     EXPECT_EQ(edit.text(), "z");
 }
 
+TEST(Win32Hooks, AKeyWhosePressTheInputMethodTookIsNoKeystroke)
+{
+    QLineEdit edit;
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    ASSERT_NE(SetWindowsHookExA(WH_KEYBOARD, recordingHook, GetModuleHandleA(nullptr), 0), nullptr);
+    keys.clear();
+    hookAnswer = 0;
+
+    // An input method keeps the presses it takes; their releases come through.
+    QTest::keyRelease(edit.windowHandle(), Qt::Key_Tab);
+    QTest::keyRelease(edit.windowHandle(), Qt::Key_N);
+    EXPECT_EQ(keys, (std::vector<std::pair<WPARAM, LPARAM>> {}));
+    QTest::keyClick(edit.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(keys, (std::vector<std::pair<WPARAM, LPARAM>> { { VK_TAB, 1 }, { VK_TAB, 0xC0000001 } }));
+}
+
 } // namespace
