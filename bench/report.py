@@ -18,7 +18,9 @@ import sys
 
 # (figure, benchmark, floor benchmark, what the target bounds, target)
 # The target bounds the ratio to the floor, the median itself, or the counter
-# named after "counter:".
+# named after "counter:". A figure whose target is out of the program's reach,
+# for the reason the README gives with its profile, has its place in GUARDS:
+# the bound that still holds it, so that no change makes it worse unseen.
 FIGURES = [
     ("toEditorText of a 10 MiB note", "toEditorTextOfLargeNote", "floorGbkToUtf8OfLargeNote", "ratio", 1.1),
     ("toStoreText of a 10 MiB note", "toStoreTextOfLargeNote", "floorUtf8ToGbkOfLargeNote", "ratio", 1.1),
@@ -38,6 +40,8 @@ FIGURES = [
     ("real X: launching on a 2 KB note until shown, against SciTE", "launchingQuillery/small/manual_time",
      "launchingSciTE/small/manual_time", "ratio", 0.8),
 ]
+
+GUARDS = {}
 
 STEPS = {
     "a selection of the 10 MiB note": ("selectingTheLargeNoteStepByStep/manual_time",
@@ -89,6 +93,10 @@ def figure_row(spec, found):
         value = row["ratio"] if bound == "ratio" else row["median_seconds"]
     if target is not None and value is not None:
         row["met"] = value <= target if bound == "ratio" else value < target
+    row["guard"] = GUARDS.get(figure)
+    row["held"] = row["met"]
+    if row["met"] is False and row["guard"] is not None:
+        row["held"] = value <= row["guard"] if bound == "ratio" else value < row["guard"]
     return row
 
 
@@ -96,7 +104,7 @@ def figures(found, retried=None):
     rows = []
     for spec in FIGURES:
         row = figure_row(spec, found)
-        if row["met"] is False and retried is not None:
+        if row["held"] is False and retried is not None:
             again = figure_row(spec, retried)
             if again["median_seconds"] is not None:
                 row = dict(again, measured_twice=True)
@@ -126,6 +134,8 @@ def table(rows, steps):
         else:
             target = "< %g MB" % row["target"]
         met = {True: "met", False: "MISSED", None: ""}[row["met"]]
+        if row["met"] is False and row["guard"] is not None:
+            met += ", held to %g: %s" % (row["guard"], "yes" if row["held"] else "NO")
         if row["measured_twice"]:
             met += " (measured twice)"
         lines.append("| %s | %s | %s | %s | %s | %s |" % (row["figure"], median, floor, ratio, target, met))
@@ -168,7 +178,7 @@ def main():
 
     found = medians(arguments.scratch)
     if arguments.what == "missed":
-        missed = sorted({program for row in figures(found) if row["met"] is False for program in row["programs"]})
+        missed = sorted({program for row in figures(found) if row["held"] is False for program in row["programs"]})
         print("\n".join(missed))
         return 0
 
@@ -186,7 +196,7 @@ def main():
     if missing:
         print("no result for: " + ", ".join(missing), file=sys.stderr)
         return 1
-    missed = [row["figure"] for row in rows if row["met"] is False]
+    missed = [row["figure"] for row in rows if row["held"] is False]
     if arguments.check and missed:
         print("missed, measured twice: " + "; ".join(missed), file=sys.stderr)
         return 1
