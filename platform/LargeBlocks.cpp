@@ -34,8 +34,6 @@ bool largeBlocksAreMapped()
 
 namespace {
 
-constexpr std::size_t PageBytes = 4096;
-
 struct Mapping {
     std::uintptr_t start = 0;
     std::size_t length = 0;
@@ -48,7 +46,7 @@ class Mappings {
 public:
     void* take(std::size_t size)
     {
-        std::size_t length = (size + PageBytes - 1) & ~(PageBytes - 1);
+        std::size_t length = (size + HugePageBytes - 1) & ~(HugePageBytes - 1);
         std::lock_guard lock(m_mutex);
         if (Mapping* kept = keptFor(length)) {
             kept->inUse = true;
@@ -126,8 +124,8 @@ private:
         }
     }
 
-    // The whole huge pages of it may be backed by huge pages; a tail shorter
-    // than one stays in small pages, so that it costs no more than it holds.
+    // Whole huge pages: the engine's line index grows a block at a time, and
+    // one huge page costs one fault where its 4 KB pages cost 512.
     static std::uintptr_t mapAligned(std::size_t length)
     {
         void* mapped
@@ -141,7 +139,7 @@ private:
             ::munmap(mapped, start - first);
         if (end > start + length)
             ::munmap(reinterpret_cast<void*>(start + length), end - (start + length));
-        ::madvise(reinterpret_cast<void*>(start), length & ~(HugePageBytes - 1), MADV_HUGEPAGE);
+        ::madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
         return start;
     }
 

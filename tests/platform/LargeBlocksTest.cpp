@@ -54,19 +54,21 @@ TEST_F(LargeBlocks, ALargeBlockStartsOnAHugePageInAMappingMarkedForHugePages)
     EXPECT_TRUE(markedForHugePages(text.data()));
     EXPECT_EQ(text.back(), 'x');
 
-    // The tail beyond the last whole huge page stays in small pages.
-    auto block = std::make_unique<char[]>(HugePageBytes + 4096);
-    EXPECT_TRUE(markedForHugePages(block.get()));
-    EXPECT_FALSE(markedForHugePages(block.get() + HugePageBytes));
+    // From a megabyte up, to the end of the last huge page it reaches into.
+    for (std::size_t size : {std::size_t(1) << 20, HugePageBytes + 1}) {
+        auto block = std::make_unique<char[]>(size);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.get()) % HugePageBytes, 0u) << size;
+        EXPECT_TRUE(markedForHugePages(block.get() + size - 1)) << size;
+    }
 }
 
 TEST_F(LargeBlocks, AFreedMappingIsKeptForTheNextBlockThatFillsHalfOfIt)
 {
-    // Sizes no other block of the test program has, so that the mapping kept is this one.
-    void* first = ::operator new((8 << 20) + 12288);
+    // A size no other block of the test program has, so that the mapping kept is this one.
+    void* first = ::operator new((14 << 20) + 1);
     auto firstStart = reinterpret_cast<std::uintptr_t>(first);
     ::operator delete(first);
-    void* again = ::operator new((8 << 20) + 8192);
+    void* again = ::operator new(15 << 20);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(again), firstStart);
     ::operator delete(again);
 
