@@ -11,7 +11,7 @@ Benchmark's, which report.py reads with the others.
 
 Usage: launch.py BENCH_FOLDER OUTPUT_JSON
 BENCH_FOLDER holds Quillery, libSciLexer.so and bench_launch_notes.
-LAUNCH_RUNS sets the runs of each case (7).
+LAUNCH_RUNS sets the runs of each case (9).
 """
 import json
 import os
@@ -231,7 +231,7 @@ def quillery_folder(scratch, bench_folder, size):
 
 def main():
     bench_folder, output = os.path.abspath(sys.argv[1]), sys.argv[2]
-    runs = int(os.environ.get("LAUNCH_RUNS", "7"))
+    runs = int(os.environ.get("LAUNCH_RUNS", "9"))
     scratch = tempfile.mkdtemp(prefix="quillery-launch.")
     session = None
     try:

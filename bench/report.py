@@ -41,7 +41,10 @@ FIGURES = [
      "launchingSciTE/small/manual_time", "ratio", 0.8),
 ]
 
-GUARDS = {}
+GUARDS = {
+    "selecting a 10 MiB note until the editor painted": 3.0,
+    "real X: launching on a 10 MB note until shown, against SciTE": 1.0,
+}
 
 STEPS = {
     "a selection of the 10 MiB note": ("selectingTheLargeNoteStepByStep/manual_time",
