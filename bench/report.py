@@ -182,7 +182,8 @@ def main():
     found = medians(arguments.scratch)
     if arguments.what == "missed":
         missed = sorted({program for row in figures(found) if row["held"] is False for program in row["programs"]})
-        print("\n".join(missed))
+        for program in missed:
+            print(program)
         return 0
 
     retried = medians(arguments.retry) if arguments.retry else None
