@@ -11,6 +11,7 @@
 #include "editor/CodeEditor.h"
 #include "platform/Toolkit.h"
 #include "platform/TextConverter.h"
+#include "store/NoteForEditor.h"
 #include "store/NoteStore.h"
 #include "store/TextEncoding.h"
 
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -81,42 +83,35 @@ void selectingTheLargeNoteStepByStep(benchmark::State& state)
     NoteStore notes(programDirectory());
     std::string category = platform::gbkFromUtf8(store.category).value();
     std::string note = platform::gbkFromUtf8(store.largeNote).value();
-    double measuring = 0, reading = 0, converting = 0, inserting = 0, painting = 0;
+    double measuring = 0, waiting = 0, inserting = 0, painting = 0;
     for (auto _ : state) {
         TheEditor->setText("int small;");
         bench::settle();
         painted.reset();
         Clock::time_point start = Clock::now();
         // What the selection sends: the text in pieces into the room made for it, reported to no
-        // one and without undo copies.
+        // one and without undo copies, while the next pieces are read and converted beside it.
         LRESULT reported = TheEditor->sendMessage(SCI_GETMODEVENTMASK);
         TheEditor->sendMessage(SCI_SETMODEVENTMASK, 0);
         TheEditor->setUndoCollection(false);
         TheEditor->setText(std::string());
-        size_t room = 0;
-        StoreStatus measuredRead = notes.readNoteInPieces(category, note, [&room](std::string_view piece) {
-            room += utf8SizeOfGbk(piece);
-            return true;
-        });
-        TheEditor->allocate(static_cast<std::intptr_t>(room + room / 64 + 4096));
+        NoteForEditor text(notes, category, note);
+        std::optional<size_t> room = text.utf8Size();
+        if (room)
+            TheEditor->allocate(static_cast<std::intptr_t>(*room + *room / 64 + 4096));
         Clock::time_point measured = Clock::now();
-        EditorTextInPieces converter;
         std::string utf8;
-        Clock::time_point pieceRead = measured;
-        StoreStatus read = notes.readNoteInPieces(category, note, [&](std::string_view piece) {
-            Clock::time_point read = Clock::now();
-            converter.convert(piece, utf8);
-            Clock::time_point converted = Clock::now();
+        for (;;) {
+            Clock::time_point asked = Clock::now();
+            if (!text.next(utf8))
+                break;
+            Clock::time_point given = Clock::now();
             TheEditor->appendText(utf8);
-            Clock::time_point inserted = Clock::now();
-            reading += std::chrono::duration<double>(read - pieceRead).count();
-            converting += std::chrono::duration<double>(converted - read).count();
-            inserting += std::chrono::duration<double>(inserted - converted).count();
-            pieceRead = Clock::now();
-            return true;
-        });
-        if (!measuredRead.ok() || !read.ok())
-            state.SkipWithError("the note was not read");
+            waiting += std::chrono::duration<double>(given - asked).count();
+            inserting += bench::secondsSince(given);
+        }
+        if (!text.isWhole())
+            state.SkipWithError("the note was not read whole");
         TheEditor->setUndoCollection(true);
         TheEditor->emptyUndoBuffer();
         TheEditor->sendMessage(SCI_SETMODEVENTMASK, static_cast<WPARAM>(reported));
@@ -125,14 +120,12 @@ void selectingTheLargeNoteStepByStep(benchmark::State& state)
         Clock::time_point end = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         measuring += std::chrono::duration<double>(measured - start).count();
-        reading += std::chrono::duration<double>(loaded - pieceRead).count();
         painting += std::chrono::duration<double>(end - loaded).count();
     }
     if (TheEditor->getTextLength() != static_cast<LRESULT>(bench::largeNoteUtf8().size()))
         state.SkipWithError("the editor does not hold the large note");
     state.counters["measure_ms"] = averageMilliseconds(state, measuring);
-    state.counters["read_ms"] = averageMilliseconds(state, reading);
-    state.counters["convert_ms"] = averageMilliseconds(state, converting);
+    state.counters["wait_ms"] = averageMilliseconds(state, waiting);
     state.counters["insert_ms"] = averageMilliseconds(state, inserting);
     state.counters["paint_ms"] = averageMilliseconds(state, painting);
 }

@@ -2,8 +2,12 @@
 
 #include "app/Globals.h"
 #include "editor/CodeEditor.h"
-#include "store/TextEncoding.h"
+#include "store/NoteForEditor.h"
 #include "ui/Store.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -38,49 +42,21 @@ private:
     LRESULT m_reported;
 };
 
-// The room the note's text will take in the engine, read before the text
-// itself: the engine's text and its styles would otherwise grow as they fill,
-// each time moving all they hold into fresh memory.
-StoreStatus makeRoomFor(const NoteStore& store, const SelectedNote& note)
-{
-    size_t bytes = 0;
-    StoreStatus read = store.readNoteInPieces(note.category, note.note, [&bytes](std::string_view piece) {
-        std::string_view text = textOfBlock(piece);
-        bytes += utf8SizeOfGbk(text);
-        return text.size() == piece.size();
-    });
-    // With room for a few characters other than Chinese, which take more.
-    if (read.ok())
-        TheEditor->allocate(static_cast<std::intptr_t>(bytes + bytes / 64 + 4096));
-    return read;
-}
-
 } // namespace
 
 NoteShown showNoteInEditor(const SelectedNote& note)
 {
-    NoteStore store = theStore();
     QuietLoad quiet;
     TheEditor->setText(std::string());
-    NoteShown shown;
-    shown.read = makeRoomFor(store, note);
-    if (!shown.read.ok())
-        return shown;
-
-    EditorTextInPieces converter;
+    NoteForEditor text(theStore(), note.category, note.note);
+    // With room for a few characters other than Chinese, which take more.
+    if (std::optional<size_t> bytes = text.utf8Size())
+        TheEditor->allocate(static_cast<std::intptr_t>(*bytes + *bytes / 64 + 4096));
     std::string utf8;
-    bool cutShort = false;
-    shown.read = store.readNoteInPieces(note.category, note.note, [&](std::string_view piece) {
-        std::string_view text = textOfBlock(piece);
-        cutShort = text.size() < piece.size();
-        shown.isGbk = converter.convert(text, utf8);
-        if (shown.isGbk)
-            TheEditor->appendText(utf8);
-        return shown.isGbk && !cutShort;
-    });
-    shown.isGbk = shown.isGbk && converter.isComplete();
+    while (text.next(utf8))
+        TheEditor->appendText(utf8);
+    NoteShown shown {text.read(), text.isGbk(), text.isWhole()};
     if (!shown.read.ok() || !shown.isGbk)
         TheEditor->setText(std::string());
-    shown.isWhole = shown.read.ok() && shown.isGbk && !cutShort;
     return shown;
 }
