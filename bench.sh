@@ -8,7 +8,7 @@
 #   ./bench.sh            the table
 #   ./bench.sh --check    the table, and exit 1 when a figure misses its target
 # BENCH_REPETITIONS sets the repetitions of each benchmark (7), LAUNCH_RUNS
-# the launches of each kind (9).
+# the launches of each kind (11).
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 check=()
@@ -61,6 +61,6 @@ commit=$(git -C "$top" rev-parse --short HEAD 2>/dev/null || echo "no commit")
 # What this run writes itself does not count as a change.
 git -C "$top" diff --quiet HEAD -- . ':!README.md' ':!bench/results.json' 2>/dev/null \
     || commit="$commit with changes not yet committed"
-measured="Measured at commit $commit on $(date -u +%Y-%m-%d), on this machine ($(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')), Release build, ${BENCH_REPETITIONS:-7} repetitions, ${LAUNCH_RUNS:-9} launches of each kind:"
+measured="Measured at commit $commit on $(date -u +%Y-%m-%d), on this machine ($(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')), Release build, ${BENCH_REPETITIONS:-7} repetitions, ${LAUNCH_RUNS:-11} launches of each kind:"
 python3 "$top/bench/report.py" write "$scratch/first" "${retry[@]}" --results "$top/bench/results.json" \
     --readme "$top/README.md" --measured "$measured" "${check[@]}"

@@ -6,12 +6,13 @@ Quillery: from the spawn until the note, selected with the keyboard (Right
 opens the category, Down selects the note) once the window has the focus, is
 shown and the program idle. SciTE: from the spawn until it shows the note as
 UTF-8 and is idle. Each run is a fresh process; the cases take turns, in a new
-order each round, and the medians go to a JSON file in the shape of Google
-Benchmark's, which report.py reads with the others.
+order each round, and the medians, with the median of each round's ratio of
+Quillery to SciTE, go to a JSON file in the shape of Google Benchmark's, which
+report.py reads with the others.
 
 Usage: launch.py BENCH_FOLDER OUTPUT_JSON
 BENCH_FOLDER holds Quillery, libSciLexer.so and bench_launch_notes.
-LAUNCH_RUNS sets the runs of each case (9).
+LAUNCH_RUNS sets the runs of each case (11).
 """
 import json
 import os
@@ -231,7 +232,7 @@ def quillery_folder(scratch, bench_folder, size):
 
 def main():
     bench_folder, output = os.path.abspath(sys.argv[1]), sys.argv[2]
-    runs = int(os.environ.get("LAUNCH_RUNS", "9"))
+    runs = int(os.environ.get("LAUNCH_RUNS", "11"))
     scratch = tempfile.mkdtemp(prefix="quillery-launch.")
     session = None
     try:
@@ -264,9 +265,15 @@ def main():
     benchmarks = []
     for (size, program), measured in sorted(times.items()):
         name = "%s/%s/manual_time" % ("launchingQuillery" if program == "quillery" else "launchingSciTE", size)
-        benchmarks.append({"run_name": name, "run_type": "aggregate", "aggregate_name": "median",
-                           "real_time": statistics.median(measured) * 1000, "time_unit": "ms",
-                           "runs_ms": [round(value * 1000, 1) for value in measured]})
+        benchmark = {"run_name": name, "run_type": "aggregate", "aggregate_name": "median",
+                     "real_time": statistics.median(measured) * 1000, "time_unit": "ms",
+                     "runs_ms": [round(value * 1000, 1) for value in measured]}
+        if program == "quillery":
+            # Each round's two launches ran close together, under the same load: the
+            # median of their ratios is not moved by a load that comes and goes.
+            ratios = [own / scite for own, scite in zip(measured, times[(size, "scite")])]
+            benchmark["ratio_of_rounds"] = statistics.median(ratios)
+        benchmarks.append(benchmark)
     with open(output, "w") as file:
         json.dump({"benchmarks": benchmarks}, file, indent=2)
     for benchmark in benchmarks:

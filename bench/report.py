@@ -88,7 +88,8 @@ def figure_row(spec, found):
            "bounds": bound, "target": target, "met": None, "measured_twice": False,
            "programs": sorted({r["program"] for r in (run, floor) if r})}
     if run and floor:
-        row["ratio"] = row["median_seconds"] / row["floor_median_seconds"]
+        # A figure measured in rounds beside its floor gives the median of the rounds' ratios.
+        row["ratio"] = run.get("ratio_of_rounds", row["median_seconds"] / row["floor_median_seconds"])
     if bound and bound.startswith("counter:"):
         row["median"] = run.get(bound.split(":", 1)[1]) if run else None
         value = row["median"]
