@@ -436,21 +436,18 @@ FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(s
     }
 }
 
-FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)
-{
-    ResolvedPath resolved = resolve(gbkPath);
-    if (!resolved.status.ok())
-        return resolved.status;
-    WriteTarget target = writeTargetOf(std::move(resolved.path));
-    if (!target.status.ok())
-        return target.status;
+namespace {
 
-    std::string directory = splitPath(target.path).directory;
+// Writes the bytes into a temporary file beside the path, flushes it and
+// renames it over whatever the path names, the old owner and mode kept.
+FileStatus putInPlace(const std::string& path, std::string_view bytes, const std::optional<Ownership>& old)
+{
+    std::string directory = splitPath(path).directory;
     TemporaryFile temporary(directory);
     if (!temporary.status().ok())
         return temporary.status();
-    if (target.old) {
-        if (FileStatus kept = keepOwnership(temporary.fd(), *target.old); !kept.ok())
+    if (old) {
+        if (FileStatus kept = keepOwnership(temporary.fd(), *old); !kept.ok())
             return kept;
     }
     if (FileStatus written = writeAll(temporary.fd(), bytes); !written.ok())
@@ -459,11 +456,32 @@ FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)
         return FileStatus::fromErrno();
     if (FileStatus closed = temporary.close(); !closed.ok())
         return closed;
-    if (fileSystemCalls().rename(temporary.path().c_str(), target.path.c_str()) != 0)
+    if (fileSystemCalls().rename(temporary.path().c_str(), path.c_str()) != 0)
         return FileStatus::fromErrno();
     temporary.keep();
     flushDirectory(directory);
     return {};
+}
+
+}  // namespace
+
+FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)
+{
+    ResolvedPath resolved = resolve(gbkPath);
+    if (!resolved.status.ok())
+        return resolved.status;
+    WriteTarget target = writeTargetOf(std::move(resolved.path));
+    if (!target.status.ok())
+        return target.status;
+    return putInPlace(target.path, bytes, target.old);
+}
+
+FileStatus replaceFile(std::string_view gbkPath, std::string_view bytes)
+{
+    DiskPath disk = toDiskPath(gbkPath);
+    if (!disk.status.ok())
+        return disk.status;
+    return putInPlace(disk.path, bytes, std::nullopt);
 }
 
 FileStatus createDirectory(std::string_view gbkPath)

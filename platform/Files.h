@@ -56,6 +56,11 @@ FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(s
 // file is refused.
 FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes);
 
+// Puts a new file with the bytes at exactly the path, in place of whatever
+// entry is there: a link is replaced, never written through. A failure at any
+// step leaves what was there.
+FileStatus replaceFile(std::string_view gbkPath, std::string_view bytes);
+
 // One level: the parent has to exist.
 FileStatus createDirectory(std::string_view gbkPath);
 
