@@ -517,4 +517,11 @@ FileStatus deleteFile(std::string_view gbkPath)
     return statusOf(::unlink(resolved.path.c_str()));
 }
 
+bool isDirectory(std::string_view gbkPath)
+{
+    ResolvedPath resolved = resolve(gbkPath);
+    struct stat status;
+    return resolved.status.ok() && ::stat(resolved.path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace platform

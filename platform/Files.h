@@ -70,4 +70,7 @@ FileStatus removeDirectoryTree(std::string_view gbkPath);
 
 FileStatus deleteFile(std::string_view gbkPath);
 
+// Whether the path names a folder; a link counts as what it names.
+bool isDirectory(std::string_view gbkPath);
+
 }  // namespace platform

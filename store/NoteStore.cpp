@@ -57,6 +57,11 @@ StoreStatus NoteStore::createCategory(std::string_view name) const
     return platform::createDirectory(categoryPath(m_programDir, name));
 }
 
+bool NoteStore::hasCategoryFolder(std::string_view name) const
+{
+    return isAcceptableCategoryName(name) && platform::isDirectory(categoryPath(m_programDir, name));
+}
+
 StoreStatus NoteStore::deleteCategory(std::string_view name) const
 {
     if (!isAcceptableCategoryName(name))

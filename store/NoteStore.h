@@ -42,6 +42,9 @@ public:
     StoreListing listNotes(std::string_view category) const;
 
     StoreStatus createCategory(std::string_view name) const;
+    // Whether a folder of the name is in the store root, a category or one
+    // whose name begins with ".".
+    bool hasCategoryFolder(std::string_view name) const;
     // Removes the category with everything in it, as far as it can.
     StoreStatus deleteCategory(std::string_view name) const;
     StoreStatus deleteNote(std::string_view category, std::string_view note) const;

@@ -44,18 +44,29 @@ void afterDelete(platform::TreeView& tree, TreeItem item, StoreStatus status)
     refreshCategoryTree(tree);
 }
 
+// Creates the category; says why when the disk refused, but not of a
+// category that is already there.
+void createCategoryNamed(const std::string& name)
+{
+    if (!isAcceptableCategoryName(name)) {
+        platform::messageBox("分类名称不能包含 / 或 \\，也不能是 . 或 ..");
+        return;
+    }
+    NoteStore store = theStore();
+    StoreStatus created = store.createCategory(name);
+    if (created.ok() || (created.error() == EEXIST && store.hasCategoryFolder(name)))
+        return;
+    platform::messageBox("新建分类失败：" + created.reason());
+}
+
 } // namespace
 
 void newCategory(platform::TreeView& tree)
 {
     std::string name;
     platform::inputBox("请输出新建分类名称", "添加新的分类", "", name);
-    if (!name.empty()) {
-        if (isAcceptableCategoryName(name))
-            (void)theStore().createCategory(name);
-        else
-            platform::messageBox("分类名称不能包含 / 或 \\，也不能是 . 或 ..");
-    }
+    if (!name.empty())
+        createCategoryNamed(name);
     refreshCategoryTree(tree);
 }
 

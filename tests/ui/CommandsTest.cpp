@@ -8,8 +8,11 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace {
@@ -62,13 +65,55 @@ TEST_P(NewCategoryTest, CreatesWhatIsTypedAndRebuildsTheTree)
 INSTANTIATE_TEST_SUITE_P(Names, NewCategoryTest,
     ::testing::Values(NewCategoryCase { "新分类", { "A", "新分类" }, { "A", "新分类" }, {} },
         NewCategoryCase { nullptr, { "A" }, { "A" }, {} }, NewCategoryCase { "", { "A" }, { "A" }, {} },
-        NewCategoryCase { "A", { "A" }, { "A" }, {} },
+        NewCategoryCase { "A", { "A" }, { "A" }, {} }, NewCategoryCase { "a", { "A" }, { "A" }, {} },
         NewCategoryCase { " 空格 ", { " 空格 ", "A" }, { " 空格 ", "A" }, {} },
         NewCategoryCase { ".hidden", { ".hidden", "A" }, { "A" }, {} },
         NewCategoryCase { "a/b", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } },
         NewCategoryCase { "a\\b", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } },
         NewCategoryCase { "..", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } },
         NewCategoryCase { ".", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } }));
+
+struct RefusedCategoryCase {
+    const char* what;
+    std::string typed;
+    std::function<void(const fs::path& root)> arrange;
+    QString message;
+};
+
+void PrintTo(const RefusedCategoryCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class RefusedCategoryTest : public UiTest, public ::testing::WithParamInterface<RefusedCategoryCase> {
+protected:
+    static std::map<std::string, std::string> storeNow()
+    {
+        return fs::exists(storeRoot()) ? snapshot() : std::map<std::string, std::string>();
+    }
+};
+
+TEST_P(RefusedCategoryTest, ANameTheDiskRefusesCreatesNothingAndSaysWhy)
+{
+    const RefusedCategoryCase& c = GetParam();
+    makeNote("A", "x.txt", "x");
+    openMainWindow();
+    c.arrange(storeRoot());
+    const std::map<std::string, std::string> before = storeNow();
+    answers.then(typeAndPress(QString::fromStdString(c.typed), "确认输入(&O)")).then(press("确定"));
+    clickToolbarButton("新建分类");
+    EXPECT_EQ(answers.shown(), (QStringList { "添加新的分类|请输出新建分类名称", "信息：|" + c.message }));
+    EXPECT_EQ(storeNow(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, RefusedCategoryTest,
+    ::testing::Values(
+        RefusedCategoryCase { "a name of 300 letters", std::string(300, 'n'), [](const fs::path&) {}, "新建分类失败：名称太长" },
+        RefusedCategoryCase { "a name a file holds", "readme.txt",
+            [](const fs::path& root) { std::ofstream(root / "readme.txt") << "a file"; },
+            "新建分类失败：已经有同名的文件或文件夹" },
+        RefusedCategoryCase { "no store", "C", [](const fs::path& root) { fs::remove_all(root); },
+            "新建分类失败：找不到该文件或文件夹" }));
 
 struct DeleteCase {
     const char* target;
