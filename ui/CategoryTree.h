@@ -21,8 +21,8 @@ struct SelectedNote {
 std::optional<SelectedNote> selectedNote(const platform::TreeView& tree);
 
 // Loads the selected note into the editor. A category reads nothing and
-// leaves the editor as it is; a note that cannot be shown leaves it empty
-// and says why.
+// leaves the editor as it is; a note whose file is missing leaves it empty
+// without a word; a note that cannot be shown leaves it empty and says why.
 void onTreeSelectionChanged(platform::TreeView& tree);
 
 // False for the note last loaded when it could not be read, was no GBK text

@@ -5,6 +5,8 @@
 #include "store/TextEncoding.h"
 #include "ui/Store.h"
 
+#include <cerrno>
+
 namespace {
 
 // While a note is loaded the engine reports its changes only when a handler
@@ -64,6 +66,12 @@ NoteShown showNoteInEditor(const SelectedNote& note)
     TheEditor->setText(std::string());
     NoteShown shown;
     shown.read = makeRoomFor(store, note);
+    // A note whose file is not there is an empty note, which a save writes anew.
+    if (shown.read.error() == ENOENT) {
+        shown.read = StoreStatus();
+        shown.isWhole = true;
+        return shown;
+    }
     if (!shown.read.ok())
         return shown;
 

@@ -329,6 +329,21 @@ select_in_tree() {
     sleep 0.2
 }
 
+# Selects the note at the given place among the items of the category,
+# counted from 0 as notes_in_order gave them when the tree was built: also a
+# note whose file has gone since, which the store no longer lists.
+select_note_at() {
+    local category_index sequence=(Home)
+    category_index=$(categories_in_order | position_in "$1") || fail "no category $1 in the store"
+    for _ in $(seq "$category_index"); do sequence+=(Left Down); done
+    sequence+=(Left Right)
+    for _ in $(seq $(($2 + 1))); do sequence+=(Down); done
+    activate "$main"
+    click_in "$main" 100 600
+    keys "${sequence[@]}"
+    sleep 0.2
+}
+
 # Copies the editor's text with the toolbar and answers the box.
 copy_note() {
     put_on_clipboard '(not copied)'
