@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/FileSystemCalls.h"
+#include "platform/FilesInternal.h"
 #include "platform/Wildcard.h"
 
 #include <fcntl.h>
@@ -51,11 +52,7 @@ bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A GBK path in the disk's UTF-8, or the reason it has none.
-struct DiskPath {
-    std::string path;
-    FileStatus status;
-};
+using files::DiskPath;
 
 DiskPath toDiskPath(std::string_view gbkPath)
 {
@@ -142,18 +139,6 @@ std::string resolveCase(const std::string& path)
     return candidate;
 }
 
-struct ResolvedPath {
-    std::string path;
-    FileStatus status;
-};
-
-ResolvedPath resolve(std::string_view gbkPath)
-{
-    DiskPath disk = toDiskPath(gbkPath);
-    if (!disk.status.ok())
-        return {{}, disk.status};
-    return {resolveCase(disk.path), {}};
-}
 
 // A temporary file beside its target, removed again unless it was put in place.
 class TemporaryFile {
@@ -264,12 +249,6 @@ FileStatus keepOwnership(int fd, const Ownership& old)
     return statusOf(::fchmod(fd, old.mode));
 }
 
-void flushDirectory(const std::string& directory)
-{
-    UniqueFd fd(::open(directoryToOpen(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd)
-        ::fsync(fd.get());
-}
 
 FileStatus removeTreeAt(int parentFd, const char* name);
 
@@ -311,6 +290,27 @@ FileStatus removeTreeAt(int parentFd, const char* name)
 }
 
 }  // namespace
+
+namespace files {
+
+DiskPath diskPathOf(std::string_view gbkPath)
+{
+    DiskPath disk = toDiskPath(gbkPath);
+    if (!disk.status.ok())
+        return disk;
+    return {resolveCase(disk.path), {}};
+}
+
+void flushDirectory(const std::string& directory)
+{
+    UniqueFd fd(::open(directoryToOpen(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd)
+        ::fsync(fd.get());
+}
+
+}  // namespace files
+
+using files::flushDirectory;
 
 void DirectorySearch::DirCloser::operator()(DIR* dir) const
 {
@@ -364,7 +364,7 @@ struct OpenedFile {
 // A regular file opened for reading; anything else is refused.
 OpenedFile openForReading(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
+    DiskPath resolved = files::diskPathOf(gbkPath);
     if (!resolved.status.ok())
         return {UniqueFd(), resolved.status};
     // Not blocking on open: a note that is a pipe must not hang the program.
@@ -467,7 +467,7 @@ FileStatus putInPlace(const std::string& path, std::string_view bytes, const std
 
 FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)
 {
-    ResolvedPath resolved = resolve(gbkPath);
+    DiskPath resolved = files::diskPathOf(gbkPath);
     if (!resolved.status.ok())
         return resolved.status;
     WriteTarget target = writeTargetOf(std::move(resolved.path));
@@ -486,7 +486,7 @@ FileStatus replaceFile(std::string_view gbkPath, std::string_view bytes)
 
 FileStatus createDirectory(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
+    DiskPath resolved = files::diskPathOf(gbkPath);
     if (!resolved.status.ok())
         return resolved.status;
     return statusOf(::mkdir(resolved.path.c_str(), 0777));
@@ -494,7 +494,7 @@ FileStatus createDirectory(std::string_view gbkPath)
 
 FileStatus removeDirectoryTree(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
+    DiskPath resolved = files::diskPathOf(gbkPath);
     if (!resolved.status.ok())
         return resolved.status;
     struct stat status;
@@ -511,15 +511,21 @@ FileStatus removeDirectoryTree(std::string_view gbkPath)
 
 FileStatus deleteFile(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
+    DiskPath resolved = files::diskPathOf(gbkPath);
     if (!resolved.status.ok())
         return resolved.status;
     return statusOf(::unlink(resolved.path.c_str()));
 }
 
+bool entryExists(std::string_view gbkPath)
+{
+    DiskPath resolved = files::diskPathOf(gbkPath);
+    return resolved.status.ok() && exists(resolved.path);
+}
+
 bool isDirectory(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
+    DiskPath resolved = files::diskPathOf(gbkPath);
     struct stat status;
     return resolved.status.ok() && ::stat(resolved.path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }

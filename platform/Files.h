@@ -73,4 +73,7 @@ FileStatus deleteFile(std::string_view gbkPath);
 // Whether the path names a folder; a link counts as what it names.
 bool isDirectory(std::string_view gbkPath);
 
+// Whether anything is at the path, a link to nothing included.
+bool entryExists(std::string_view gbkPath);
+
 }  // namespace platform

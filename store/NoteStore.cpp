@@ -62,18 +62,30 @@ bool NoteStore::hasCategoryFolder(std::string_view name) const
     return isAcceptableCategoryName(name) && platform::isDirectory(categoryPath(m_programDir, name));
 }
 
-StoreStatus NoteStore::deleteCategory(std::string_view name) const
+DeleteStatus NoteStore::deleteCategory(std::string_view name, Deletion how) const
 {
     if (!isAcceptableCategoryName(name))
-        return RefusedName;
-    return platform::removeDirectoryTree(categoryPath(m_programDir, name));
+        return { RefusedName };
+    std::string path = categoryPath(m_programDir, name);
+    if (how == Deletion::ForGood)
+        return { platform::removeDirectoryTree(path) };
+    // Only a folder is a category: the trash takes nothing else for one.
+    if (!platform::isDirectory(path))
+        return { StoreStatus(platform::entryExists(path) ? ENOTDIR : ENOENT) };
+    return platform::moveToTrash(path);
 }
 
-StoreStatus NoteStore::deleteNote(std::string_view category, std::string_view note) const
+DeleteStatus NoteStore::deleteNote(std::string_view category, std::string_view note, Deletion how) const
 {
     if (!acceptable(category, note))
-        return RefusedName;
-    return platform::deleteFile(notePath(m_programDir, category, note));
+        return { RefusedName };
+    std::string path = notePath(m_programDir, category, note);
+    if (how == Deletion::ForGood)
+        return { platform::deleteFile(path) };
+    // A folder in a note's place is no note: the trash does not take it for one.
+    if (platform::isDirectory(path))
+        return { StoreStatus(EISDIR) };
+    return platform::moveToTrash(path);
 }
 
 NoteContent NoteStore::readNote(std::string_view category, std::string_view note) const

@@ -2,6 +2,7 @@
 
 #include "platform/FileStatus.h"
 #include "platform/Files.h"
+#include "platform/Trash.h"
 
 #include <functional>
 #include <optional>
@@ -25,6 +26,14 @@ private:
     bool m_skipDotNames = false;
 };
 
+// Where a deleted note or category goes: into the user's trash, whence the
+// file manager puts it back, or nowhere.
+enum class Deletion { ToTrash, ForGood };
+
+// Success, or why the note or category is still there; noTrash when no trash
+// could take it, though it could be deleted for good.
+using DeleteStatus = platform::TrashStatus;
+
 struct NoteContent {
     std::string bytes;
     StoreStatus status;  // failed when the note could not be read; bytes are then empty
@@ -45,9 +54,10 @@ public:
     // Whether a folder of the name is in the store root, a category or one
     // whose name begins with ".".
     bool hasCategoryFolder(std::string_view name) const;
-    // Removes the category with everything in it, as far as it can.
-    StoreStatus deleteCategory(std::string_view name) const;
-    StoreStatus deleteNote(std::string_view category, std::string_view note) const;
+    // Moves the category with everything in it into the user's trash, or
+    // removes it for good, as far as it can.
+    DeleteStatus deleteCategory(std::string_view name, Deletion how = Deletion::ToTrash) const;
+    DeleteStatus deleteNote(std::string_view category, std::string_view note, Deletion how = Deletion::ToTrash) const;
     NoteContent readNote(std::string_view category, std::string_view note) const;
     // The note a piece at a time, for a note too large to hold twice; `take`
     // says false to stop reading.

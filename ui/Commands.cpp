@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,28 @@ void afterDelete(platform::TreeView& tree, TreeItem item, StoreStatus status)
     }
     platform::messageBox("删除失败：" + status.reason());
     refreshCategoryTree(tree);
+}
+
+// The question asked where no trash takes what is deleted: why, then what.
+struct ForGoodQuestion {
+    std::string_view notMoved;
+    std::string_view deleteForGood;
+};
+
+// Deletes into the user's trash; where no trash can take it, deletes it for
+// good only after a second Yes, and keeps it after No.
+void deleteIntoTrash(platform::TreeView& tree, TreeItem item, ForGoodQuestion question,
+    const std::function<DeleteStatus(Deletion how)>& remove)
+{
+    DeleteStatus deleted = remove(Deletion::ToTrash);
+    if (deleted.noTrash) {
+        std::string asked = std::string(question.notMoved) + deleted.status.reason() + "。"
+            + std::string(question.deleteForGood) + "删除后将无法恢复。";
+        if (!askYesNo(asked))
+            return;
+        deleted = remove(Deletion::ForGood);
+    }
+    afterDelete(tree, item, deleted.status);
 }
 
 // Creates the category; says why when the disk refused, but not of a
@@ -84,15 +107,21 @@ void deleteSelected(platform::TreeView& tree)
         return;
     }
     TreeItem parent = tree.parentOf(item);
+    NoteStore store = theStore();
     if (parent == NoTreeItem) {
         if (!askYesNo("您确定删除该分类吗,该操作也会将该分类内的所有笔记删除。"))
             return;
-        afterDelete(tree, item, theStore().deleteCategory(tree.textOf(item)));
+        std::string category = tree.textOf(item);
+        deleteIntoTrash(tree, item, { "无法将该分类移到回收站：", "是否永久删除该分类及其中的所有笔记？" },
+            [&](Deletion how) { return store.deleteCategory(category, how); });
         return;
     }
     if (!askYesNo("您确定删除此笔记吗"))
         return;
-    afterDelete(tree, item, theStore().deleteNote(tree.textOf(parent), tree.textOf(item)));
+    std::string category = tree.textOf(parent);
+    std::string note = tree.textOf(item);
+    deleteIntoTrash(tree, item, { "无法将此笔记移到回收站：", "是否永久删除它？" },
+        [&](Deletion how) { return store.deleteNote(category, note, how); });
 }
 
 void saveEditedNote(const platform::TreeView& tree)

@@ -97,7 +97,7 @@ TEST_F(StoreTest, FindsANoteWhoseNameDiffersOnlyInCase)
     ASSERT_TRUE(notes.writeNote("Cat", "B", "new").ok());
     EXPECT_EQ(entryNames(root() / "Cat"), Names{"B.TXT"});
     EXPECT_EQ(fileBytes(root() / "Cat" / "B.TXT"), "new");
-    ASSERT_TRUE(notes.deleteNote("Cat", "B").ok());
+    ASSERT_TRUE(notes.deleteNote("Cat", "B").status.ok());
     EXPECT_EQ(entryNames(root() / "Cat"), Names());
 }
 
@@ -120,7 +120,7 @@ TEST_F(StoreTest, TheNoteListedFromATxtTxtFileIsItsTxtFile)
     EXPECT_EQ(notes.readNote("Cat", "a").status.error(), ENOENT);
     ASSERT_TRUE(notes.writeNote("Cat", "a", "saved").ok());
     EXPECT_EQ(fileBytes(root() / "Cat" / "a.txt"), "saved");
-    ASSERT_TRUE(notes.deleteNote("Cat", "a").ok());
+    ASSERT_TRUE(notes.deleteNote("Cat", "a").status.ok());
     EXPECT_EQ(entryNames(root() / "Cat"), Names{"a.txt.txt"});
     EXPECT_EQ(fileBytes(root() / "Cat" / "a.txt.txt"), "listed");
 }
@@ -162,7 +162,7 @@ TEST_F(StoreTest, AGbkCharacterWhoseSecondByteIsABackslashIsNoSeparator)
     EXPECT_EQ(drain(notes.listNotes(name)), Names{name + ".txt"});
 }
 
-TEST_F(StoreTest, DeletesACategoryWithEverythingInIt)
+TEST_F(StoreTest, DeletesACategoryForGoodWithEverythingInIt)
 {
     makeFile(root() / "Deep" / "a.txt", "a");
     makeFile(root() / "Deep" / "sub" / "c.log", "c");
@@ -170,7 +170,7 @@ TEST_F(StoreTest, DeletesACategoryWithEverythingInIt)
     fs::create_directory(root() / "Deep" / "empty");
     fs::create_directory(root() / "Other");
 
-    ASSERT_TRUE(store().deleteCategory("Deep").ok());
+    ASSERT_TRUE(store().deleteCategory("Deep", Deletion::ForGood).status.ok());
     EXPECT_EQ(entryNames(root()), Names{"Other"});
 }
 
@@ -193,7 +193,7 @@ TEST_F(StoreTest, ACategoryThatCannotBeRemovedWhollyKeepsOnlyWhatIsLeft)
     calls.unlinkat = unlinkRefusesLocked;
     FailingCalls failing(calls);
 
-    EXPECT_EQ(store().deleteCategory("Cat").error(), EACCES);
+    EXPECT_EQ(store().deleteCategory("Cat", Deletion::ForGood).status.error(), EACCES);
     std::map<std::string, std::string> expected = {
         {"CodeData", "<folder>"},
         {"CodeData/Cat", "<folder>"},
@@ -212,8 +212,8 @@ TEST_F(StoreTest, DeletingACategoryRemovesLinksButNotWhatTheyNameOutside)
     fs::create_directory_symlink(m_programDir / "Outside", root() / "LinkedCategory");
 
     NoteStore notes = store();
-    ASSERT_TRUE(notes.deleteCategory("Linked").ok());
-    ASSERT_TRUE(notes.deleteCategory("LinkedCategory").ok());
+    ASSERT_TRUE(notes.deleteCategory("Linked", Deletion::ForGood).status.ok());
+    ASSERT_TRUE(notes.deleteCategory("LinkedCategory", Deletion::ForGood).status.ok());
     EXPECT_EQ(entryNames(root()), Names());
     EXPECT_EQ(entryNames(m_programDir / "Outside"), Names{"keep.txt"});
     EXPECT_EQ(fileBytes(m_programDir / "Outside" / "keep.txt"), "kept");
@@ -222,7 +222,8 @@ TEST_F(StoreTest, DeletingACategoryRemovesLinksButNotWhatTheyNameOutside)
 TEST_F(StoreTest, DeleteCategoryRemovesOnlyFolders)
 {
     makeFile(root() / "readme.txt", "root file");
-    EXPECT_EQ(store().deleteCategory("readme.txt").error(), ENOTDIR);
+    for (Deletion how : {Deletion::ToTrash, Deletion::ForGood})
+        EXPECT_EQ(store().deleteCategory("readme.txt", how).status.error(), ENOTDIR);
     EXPECT_EQ(fileBytes(root() / "readme.txt"), "root file");
 }
 
@@ -241,18 +242,18 @@ TEST_F(StoreTest, RefusesNamesThatReachOtherFolders)
     for (const std::string& category : badCategories) {
         SCOPED_TRACE("category \"" + category + "\"");
         EXPECT_EQ(notes.createCategory(category).error(), EINVAL);
-        EXPECT_EQ(notes.deleteCategory(category).error(), EINVAL);
+        EXPECT_EQ(notes.deleteCategory(category).status.error(), EINVAL);
         EXPECT_EQ(drain(notes.listNotes(category)), Names());
         EXPECT_EQ(notes.readNote(category, "n").status.error(), EINVAL);
         EXPECT_EQ(notes.writeNote(category, "n", "overwritten").error(), EINVAL);
-        EXPECT_EQ(notes.deleteNote(category, "n").error(), EINVAL);
+        EXPECT_EQ(notes.deleteNote(category, "n").status.error(), EINVAL);
     }
     const std::string badNotes[] = {"x/y", "x\\y", "../../escape", "../n", std::string("n\0x", 3)};
     for (const std::string& note : badNotes) {
         SCOPED_TRACE("note \"" + note + "\"");
         EXPECT_EQ(notes.readNote("Cat", note).status.error(), EINVAL);
         EXPECT_EQ(notes.writeNote("Cat", note, "overwritten").error(), EINVAL);
-        EXPECT_EQ(notes.deleteNote("Cat", note).error(), EINVAL);
+        EXPECT_EQ(notes.deleteNote("Cat", note).status.error(), EINVAL);
     }
     EXPECT_EQ(snapshot(), before);
 }
