@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The file services of the note store. Paths and names are GBK here and UTF-8
-// on disk. A path that is not there exactly is looked up without regard to
-// the case of ASCII letters, one component at a time, as on the original's
-// file system, so B.txt finds B.TXT.
+// on disk, and name exactly what they say: the store looks a name up without
+// regard to case where it has to (entriesIgnoringCase).
 namespace platform {
 
 enum class EntryFilter { DirectoriesOnly, FilesOnly };
@@ -37,6 +37,16 @@ private:
     EntryFilter m_filter;
     TextConverter m_toGbk;
 };
+
+struct FolderEntry {
+    std::string name;  // GBK
+    bool isDirectory;  // a link counts as what it names
+};
+
+// The entries of the folder whose names differ from the name at most in the
+// case of ASCII letters, the name itself included, in the order the folder
+// gives them; an entry whose name cannot be carried into GBK is not given.
+std::vector<FolderEntry> entriesIgnoringCase(std::string_view gbkFolder, std::string_view gbkName);
 
 struct FileContent {
     std::string bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Toolkit.h"
+#include "store/NoteStore.h"
 
 #include <optional>
 #include <string>
@@ -13,10 +14,13 @@ inline constexpr int CategoryPicture = 1;
 void refreshCategoryTree(platform::TreeView& tree);
 
 // The note item the tree has selected, as the names of its category and its
-// note; nothing when a category or nothing is selected.
+// note, and its place among the items of its category with the same name,
+// which the listing gives in the order of their files; nothing when a
+// category or nothing is selected.
 struct SelectedNote {
     std::string category;
     std::string note;
+    NameTwins twins;
 };
 std::optional<SelectedNote> selectedNote(const platform::TreeView& tree);
 

@@ -118,10 +118,9 @@ void deleteSelected(platform::TreeView& tree)
     }
     if (!askYesNo("您确定删除此笔记吗"))
         return;
-    std::string category = tree.textOf(parent);
-    std::string note = tree.textOf(item);
+    std::optional<SelectedNote> note = selectedNote(tree);
     deleteIntoTrash(tree, item, { "无法将此笔记移到回收站：", "是否永久删除它？" },
-        [&](Deletion how) { return store.deleteNote(category, note, how); });
+        [&](Deletion how) { return store.deleteNote(note->category, note->note, note->twins, how); });
 }
 
 void saveEditedNote(const platform::TreeView& tree)
@@ -145,7 +144,7 @@ void saveEditedNote(const platform::TreeView& tree)
         platform::messageBox("笔记中含有无法用GBK保存的字符，未保存");
         return;
     }
-    StoreStatus written = theStore().writeNote(target->category, target->note, text.text);
+    StoreStatus written = theStore().writeNote(target->category, target->note, text.text, target->twins);
     if (!written.ok()) {
         platform::messageBox("保存失败：" + written.reason());
         return;

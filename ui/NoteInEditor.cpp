@@ -46,11 +46,14 @@ private:
 StoreStatus makeRoomFor(const NoteStore& store, const SelectedNote& note)
 {
     size_t bytes = 0;
-    StoreStatus read = store.readNoteInPieces(note.category, note.note, [&bytes](std::string_view piece) {
-        std::string_view text = textOfBlock(piece);
-        bytes += utf8SizeOfGbk(text);
-        return text.size() == piece.size();
-    });
+    StoreStatus read = store.readNoteInPieces(
+        note.category, note.note,
+        [&bytes](std::string_view piece) {
+            std::string_view text = textOfBlock(piece);
+            bytes += utf8SizeOfGbk(text);
+            return text.size() == piece.size();
+        },
+        note.twins);
     // With room for a few characters other than Chinese, which take more.
     if (read.ok())
         TheEditor->allocate(static_cast<std::intptr_t>(bytes + bytes / 64 + 4096));
@@ -78,14 +81,17 @@ NoteShown showNoteInEditor(const SelectedNote& note)
     EditorTextInPieces converter;
     std::string utf8;
     bool cutShort = false;
-    shown.read = store.readNoteInPieces(note.category, note.note, [&](std::string_view piece) {
-        std::string_view text = textOfBlock(piece);
-        cutShort = text.size() < piece.size();
-        shown.isGbk = converter.convert(text, utf8);
-        if (shown.isGbk)
-            TheEditor->appendText(utf8);
-        return shown.isGbk && !cutShort;
-    });
+    shown.read = store.readNoteInPieces(
+        note.category, note.note,
+        [&](std::string_view piece) {
+            std::string_view text = textOfBlock(piece);
+            cutShort = text.size() < piece.size();
+            shown.isGbk = converter.convert(text, utf8);
+            if (shown.isGbk)
+                TheEditor->appendText(utf8);
+            return shown.isGbk && !cutShort;
+        },
+        note.twins);
     shown.isGbk = shown.isGbk && converter.isComplete();
     if (!shown.read.ok() || !shown.isGbk)
         TheEditor->setText(std::string());

@@ -133,7 +133,8 @@ TEST_P(TopTrashTest, ANoteOffTheHomesDiskGoesToTheTrashAtTheTopOfItsOwn)
     DiskTop = top.string();
     c.arrange(top);
     makeFile(root() / "Cat" / "a.txt", "a");
-    FailingCalls failing(faults::realCallsBut([](platform::FileSystemCalls& calls) { calls.lstat = lstatOnADiskOfItsOwn; }));
+    FailingCalls failing(
+        faults::realCallsBut([](platform::FileSystemCalls& calls) { calls.lstat = lstatOnADiskOfItsOwn; }));
 
     DeleteStatus deleted = store().deleteNote("Cat", "a");
     EXPECT_EQ(trashedIn(trash()).size(), 0u);
@@ -188,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Tops, TopTrashTest,
 TEST_F(TrashTest, WhereTheMoveFailsNothingIsLeftInTheTrashAndTheNoteStays)
 {
     makeFile(root() / "Cat" / "a.txt", "a");
-    FailingCalls failing(faults::realCallsBut([](platform::FileSystemCalls& calls) { calls.rename = faults::renameFails; }));
+    FailingCalls failing(
+        faults::realCallsBut([](platform::FileSystemCalls& calls) { calls.rename = faults::renameFails; }));
     DeleteStatus deleted = store().deleteNote("Cat", "a");
     EXPECT_EQ(deleted.status.error(), EXDEV);
     EXPECT_TRUE(deleted.noTrash);

@@ -66,7 +66,7 @@ TEST_P(NewCategoryTest, CreatesWhatIsTypedAndRebuildsTheTree)
 INSTANTIATE_TEST_SUITE_P(Names, NewCategoryTest,
     ::testing::Values(NewCategoryCase { "新分类", { "A", "新分类" }, { "A", "新分类" }, {} },
         NewCategoryCase { nullptr, { "A" }, { "A" }, {} }, NewCategoryCase { "", { "A" }, { "A" }, {} },
-        NewCategoryCase { "A", { "A" }, { "A" }, {} }, NewCategoryCase { "a", { "A" }, { "A" }, {} },
+        NewCategoryCase { "A", { "A" }, { "A" }, {} }, NewCategoryCase { "a", { "A", "a" }, { "A", "a" }, {} },
         NewCategoryCase { " 空格 ", { " 空格 ", "A" }, { " 空格 ", "A" }, {} },
         NewCategoryCase { ".hidden", { ".hidden", "A" }, { "A" }, {} },
         NewCategoryCase { "a/b", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } },
