@@ -138,22 +138,6 @@ private:
     int m_error = 0;
 };
 
-FileStatus writeAll(int fd, std::string_view bytes)
-{
-    const FileSystemCalls& calls = fileSystemCalls();
-    while (!bytes.empty()) {
-        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return FileStatus::fromErrno();
-        if (written == 0)
-            return FileStatus(EIO);
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return {};
-}
-
 // What the file that a write replaces had, for the new one to keep.
 struct Ownership {
     uid_t owner;
@@ -252,6 +236,22 @@ DiskPath diskPathOf(std::string_view gbkPath)
     return toDiskPath(gbkPath);
 }
 
+FileStatus writeAll(int fd, std::string_view bytes)
+{
+    const FileSystemCalls& calls = fileSystemCalls();
+    while (!bytes.empty()) {
+        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return FileStatus::fromErrno();
+        if (written == 0)
+            return FileStatus(EIO);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return {};
+}
+
 void flushDirectory(const std::string& directory)
 {
     UniqueFd fd(::open(directoryToOpen(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -262,6 +262,7 @@ void flushDirectory(const std::string& directory)
 }  // namespace files
 
 using files::flushDirectory;
+using files::writeAll;
 
 void DirectorySearch::DirCloser::operator()(DIR* dir) const
 {

@@ -15,6 +15,9 @@ struct DiskPath {
 };
 DiskPath diskPathOf(std::string_view gbkPath);
 
+// All of the bytes, however many writes the disk takes them in.
+FileStatus writeAll(int fd, std::string_view bytes);
+
 // Makes the folder's entries as they stand now survive a crash.
 void flushDirectory(const std::string& directory);
 

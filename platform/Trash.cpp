@@ -257,26 +257,17 @@ std::string nameInTrash(const std::string& name, int attempt)
     return stem + number + extension;
 }
 
+// Written and flushed before the entry is moved, so that no entry is ever
+// in the trash without what it takes to put it back; closes the file.
 FileStatus writeInfo(int fd, std::string_view info)
 {
     const FileSystemCalls& calls = fileSystemCalls();
-    while (!info.empty()) {
-        ssize_t written = calls.write(fd, info.data(), info.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            FileStatus failed(written < 0 ? errno : EIO);
-            calls.close(fd);
-            return failed;
-        }
-        info.remove_prefix(static_cast<size_t>(written));
-    }
-    if (calls.fsync(fd) != 0) {
-        FileStatus failed = FileStatus::fromErrno();
-        calls.close(fd);
-        return failed;
-    }
-    return FileStatus(calls.close(fd) == 0 ? 0 : errno);
+    FileStatus written = files::writeAll(fd, info);
+    if (written.ok() && calls.fsync(fd) != 0)
+        written = FileStatus::fromErrno();
+    if (calls.close(fd) != 0 && written.ok())
+        written = FileStatus::fromErrno();
+    return written;
 }
 
 // The .trashinfo is made first, under a name no other has taken, and the

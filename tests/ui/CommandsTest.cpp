@@ -116,6 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Disk, RefusedCategoryTest,
         RefusedCategoryCase { "no store", "C", [](const fs::path& root) { fs::remove_all(root); },
             "新建分类失败：找不到该文件或文件夹" }));
 
+// The folder of the category "A" or the file of the note "A/x".
+fs::path pathOf(const fs::path& root, const char* target)
+{
+    fs::path path = root / fs::path(target);
+    if (QString::fromUtf8(target).contains('/'))
+        path += ".txt";
+    return path;
+}
+
 struct DeleteCase {
     const char* target;
     const char* answer;
@@ -140,10 +149,7 @@ TEST_P(DeleteTest, AsksFirstAndDeletesOnlyAfterYes)
     clickToolbarButton("删除选中笔记");
 
     EXPECT_EQ(answers.shown(), QStringList { QStringLiteral("提示|") + c.question });
-    fs::path path = storeRoot() / fs::path(c.target);
-    if (QString::fromUtf8(c.target).contains('/'))
-        path += ".txt";
-    EXPECT_EQ(fs::exists(path), !c.removed);
+    EXPECT_EQ(fs::exists(pathOf(storeRoot(), c.target)), !c.removed);
     EXPECT_EQ(item(QString::fromUtf8(c.target)) == nullptr, c.removed);
     if (!c.removed) {
         EXPECT_EQ(snapshot(), before);
@@ -178,9 +184,7 @@ protected:
     }
     fs::path targetPath() const
     {
-        fs::path path = storeRoot() / fs::path(GetParam().target);
-        if (QString::fromUtf8(GetParam().target).contains('/'))
-            path += ".txt";
+        fs::path path = pathOf(storeRoot(), GetParam().target);
         return fs::canonical(path.parent_path()) / path.filename();
     }
     void deleteAfterYes()
@@ -259,10 +263,7 @@ TEST_P(ForGoodTest, WhereNoTrashTakesItAsksWhetherToDeleteItForGood)
     EXPECT_EQ(answers.shown(), (QStringList { "提示|" + c.question, "提示|" + c.forGood }));
     EXPECT_EQ(item(QString::fromUtf8(c.target)) == nullptr, c.removed);
     if (c.removed) {
-        fs::path path = storeRoot() / fs::path(c.target);
-        if (QString::fromUtf8(c.target).contains('/'))
-            path += ".txt";
-        EXPECT_FALSE(fs::exists(path));
+        EXPECT_FALSE(fs::exists(pathOf(storeRoot(), c.target)));
     } else {
         EXPECT_EQ(snapshot(), before);
     }
