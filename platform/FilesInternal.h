@@ -21,4 +21,4 @@ FileStatus writeAll(int fd, std::string_view bytes);
 // Makes the folder's entries as they stand now survive a crash.
 void flushDirectory(const std::string& directory);
 
-}  // namespace platform::files
+} // namespace platform::files

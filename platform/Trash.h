@@ -21,4 +21,4 @@ struct TrashStatus {
 // .trashinfo says where it came from and when.
 TrashStatus moveToTrash(std::string_view gbkPath);
 
-}  // namespace platform
+} // namespace platform

@@ -12,11 +12,11 @@
 // A freedesktop trash read as a file manager reads it: each entry of its
 // files/ with what its .trashinfo in info/ says.
 struct TrashedEntry {
-    std::string name;          // in files/
-    std::string rawPath;       // the Path line as written
-    std::string path;          // Path, unescaped
-    std::string deletionDate;  // DeletionDate as written
-    std::string header;        // the info file's first line
+    std::string name; // in files/
+    std::string rawPath; // the Path line as written
+    std::string path; // Path, unescaped
+    std::string deletionDate; // DeletionDate as written
+    std::string header; // the info file's first line
 };
 
 inline std::string unescapedPath(const std::string& escaped)
@@ -57,8 +57,8 @@ inline std::vector<TrashedEntry> trashedIn(const std::filesystem::path& trash)
 
 // Puts the entry back where its .trashinfo says it came from, as a file
 // manager does: a relative Path is taken from the top of the trash's disk.
-inline void restoreFromTrash(const std::filesystem::path& trash, const TrashedEntry& entry,
-    const std::filesystem::path& top = "/")
+inline void restoreFromTrash(
+    const std::filesystem::path& trash, const TrashedEntry& entry, const std::filesystem::path& top = "/")
 {
     std::filesystem::path back = entry.path.starts_with('/') ? std::filesystem::path(entry.path) : top / entry.path;
     std::filesystem::rename(trash / "files" / entry.name, back);
