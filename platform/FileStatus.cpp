@@ -41,7 +41,7 @@ constexpr Reason Reasons[] = {
     {EAGAIN, "资源暂时不可用，请稍后再试"},
     {EINTR, "操作被中断"},
     {ETIMEDOUT, "操作超时"},
-    {ESTALE, "网络上的文件已经失效"},
+    {ESTALE, "文件已被其他程序改动或已失效，请重新打开程序后再试"},
     {ENXIO, "找不到该设备"},
     {EOVERFLOW, "文件太大"},
     {EOPNOTSUPP, "文件系统不支持该操作"},

@@ -19,7 +19,7 @@ int openFile(const char* path, int flags, mode_t mode)
 
 FileSystemCalls realFileSystemCalls()
 {
-    return {openFile, ::read, ::write, ::fsync, ::close, ::rename, ::unlinkat};
+    return {openFile, ::read, ::write, ::fsync, ::close, ::rename, ::unlinkat, ::lstat};
 }
 
 FileSystemCalls& fileSystemCalls()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -7,8 +8,9 @@
 namespace platform {
 
 // The system calls through which a note is read, written and put in place,
-// and through which a folder's entries are removed; tests replace them to
-// make an operation fail at a chosen step.
+// through which a folder's entries are removed, and by which the trash tells
+// one disk from another; tests replace them to make an operation fail at a
+// chosen step, or to lay a disk's edge where they want it.
 struct FileSystemCalls {
     int (*open)(const char* path, int flags, mode_t mode);
     ssize_t (*read)(int fd, void* data, size_t size);
@@ -18,6 +20,7 @@ struct FileSystemCalls {
     int (*close)(int fd);
     int (*rename)(const char* from, const char* to);
     int (*unlinkat)(int directoryFd, const char* name, int flags);
+    int (*lstat)(const char* path, struct stat* status);
 };
 
 FileSystemCalls& fileSystemCalls();

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/FileSystemCalls.h"
+#include "platform/FilesInternal.h"
 #include "platform/Wildcard.h"
 
 #include <fcntl.h>
@@ -51,11 +52,7 @@ bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A GBK path in the disk's UTF-8, or the reason it has none.
-struct DiskPath {
-    std::string path;
-    FileStatus status;
-};
+using files::DiskPath;
 
 DiskPath toDiskPath(std::string_view gbkPath)
 {
@@ -96,63 +93,6 @@ std::string joinPath(const std::string& directory, const std::string& name)
 std::string directoryToOpen(const std::string& directory)
 {
     return directory.empty() ? "/" : directory;
-}
-
-size_t exactPrefixLength(std::string_view a, std::string_view b)
-{
-    return static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
-}
-
-// Of the entries whose names differ from `name` only in case, the one that
-// agrees with it exactly the longest, so the note B finds B.TXT before b.txt.
-std::optional<std::string> findIgnoringCase(const std::string& directory, const std::string& name)
-{
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directoryToOpen(directory).c_str()), ::closedir);
-    if (!dir)
-        return std::nullopt;
-    std::optional<std::string> best;
-    size_t bestLength = 0;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        std::string_view candidate = entry->d_name;
-        if (!equalsIgnoringAsciiCase(candidate, name))
-            continue;
-        size_t length = exactPrefixLength(candidate, name);
-        if (!best || length > bestLength || (length == bestLength && candidate < *best)) {
-            best = std::string(candidate);
-            bestLength = length;
-        }
-    }
-    return best;
-}
-
-// The path as it is on disk: the path itself when it exists, otherwise with
-// each missing component replaced by a name that differs from it only in the
-// case of ASCII letters; what matches nothing stays as it was.
-std::string resolveCase(const std::string& path)
-{
-    if (path.empty() || exists(path))
-        return path;
-    PathParts parts = splitPath(path);
-    parts.directory = resolveCase(parts.directory);
-    std::string candidate = joinPath(parts.directory, parts.name);
-    if (exists(candidate))
-        return candidate;
-    if (std::optional<std::string> found = findIgnoringCase(parts.directory, parts.name))
-        return joinPath(parts.directory, *found);
-    return candidate;
-}
-
-struct ResolvedPath {
-    std::string path;
-    FileStatus status;
-};
-
-ResolvedPath resolve(std::string_view gbkPath)
-{
-    DiskPath disk = toDiskPath(gbkPath);
-    if (!disk.status.ok())
-        return {{}, disk.status};
-    return {resolveCase(disk.path), {}};
 }
 
 // A temporary file beside its target, removed again unless it was put in place.
@@ -197,22 +137,6 @@ private:
     std::string m_path;
     int m_error = 0;
 };
-
-FileStatus writeAll(int fd, std::string_view bytes)
-{
-    const FileSystemCalls& calls = fileSystemCalls();
-    while (!bytes.empty()) {
-        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return FileStatus::fromErrno();
-        if (written == 0)
-            return FileStatus(EIO);
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return {};
-}
 
 // What the file that a write replaces had, for the new one to keep.
 struct Ownership {
@@ -264,13 +188,6 @@ FileStatus keepOwnership(int fd, const Ownership& old)
     return statusOf(::fchmod(fd, old.mode));
 }
 
-void flushDirectory(const std::string& directory)
-{
-    UniqueFd fd(::open(directoryToOpen(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd)
-        ::fsync(fd.get());
-}
-
 FileStatus removeTreeAt(int parentFd, const char* name);
 
 FileStatus removeContents(int directoryFd)
@@ -312,6 +229,41 @@ FileStatus removeTreeAt(int parentFd, const char* name)
 
 }  // namespace
 
+namespace files {
+
+DiskPath diskPathOf(std::string_view gbkPath)
+{
+    return toDiskPath(gbkPath);
+}
+
+FileStatus writeAll(int fd, std::string_view bytes)
+{
+    const FileSystemCalls& calls = fileSystemCalls();
+    while (!bytes.empty()) {
+        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return FileStatus::fromErrno();
+        if (written == 0)
+            return FileStatus(EIO);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return {};
+}
+
+void flushDirectory(const std::string& directory)
+{
+    UniqueFd fd(::open(directoryToOpen(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd)
+        ::fsync(fd.get());
+}
+
+}  // namespace files
+
+using files::flushDirectory;
+using files::writeAll;
+
 void DirectorySearch::DirCloser::operator()(DIR* dir) const
 {
     ::closedir(dir);
@@ -325,9 +277,28 @@ DirectorySearch::DirectorySearch(std::string_view gbkPattern, EntryFilter filter
         return;
     PathParts parts = splitPath(pattern.path);
     m_wildcard = parts.name;
-    parts.directory = resolveCase(parts.directory);
     m_dir.reset(::opendir(directoryToOpen(parts.directory).c_str()));
 }
+
+namespace {
+
+// A link counts as what it names.
+bool isDirectoryEntry(DIR* dir, const dirent& entry)
+{
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_DIR;
+    struct stat status;
+    return ::fstatat(::dirfd(dir), entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::optional<std::string> gbkNameOf(std::string_view name, TextConverter& toGbk)
+{
+    if (isAscii(name))
+        return std::string(name);
+    return toGbk.convert(name);
+}
+
+}  // namespace
 
 std::string DirectorySearch::next()
 {
@@ -337,20 +308,33 @@ std::string DirectorySearch::next()
         std::string_view name = entry->d_name;
         if (!wildcardMatches(m_wildcard, name))
             continue;
-        bool directory = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat status;
-            directory = ::fstatat(::dirfd(m_dir.get()), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
-        }
-        if (directory != (m_filter == EntryFilter::DirectoriesOnly))
+        if (isDirectoryEntry(m_dir.get(), *entry) != (m_filter == EntryFilter::DirectoriesOnly))
             continue;
-        if (isAscii(name))
-            return std::string(name);
-        if (std::optional<std::string> gbk = m_toGbk.convert(name))
+        if (std::optional<std::string> gbk = gbkNameOf(name, m_toGbk))
             return std::move(*gbk);
     }
     m_dir.reset();
     return std::string();
+}
+
+std::vector<FolderEntry> entriesIgnoringCase(std::string_view gbkFolder, std::string_view gbkName)
+{
+    std::vector<FolderEntry> found;
+    DiskPath folder = toDiskPath(gbkFolder);
+    DiskPath name = toDiskPath(gbkName);
+    if (!folder.status.ok() || !name.status.ok())
+        return found;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directoryToOpen(folder.path).c_str()), ::closedir);
+    if (!dir)
+        return found;
+    TextConverter toGbk("GBK", "UTF-8");
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!equalsIgnoringAsciiCase(entry->d_name, name.path))
+            continue;
+        if (std::optional<std::string> gbk = gbkNameOf(entry->d_name, toGbk))
+            found.push_back({std::move(*gbk), isDirectoryEntry(dir.get(), *entry)});
+    }
+    return found;
 }
 
 namespace {
@@ -364,11 +348,11 @@ struct OpenedFile {
 // A regular file opened for reading; anything else is refused.
 OpenedFile openForReading(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
-    if (!resolved.status.ok())
-        return {UniqueFd(), resolved.status};
+    DiskPath disk = toDiskPath(gbkPath);
+    if (!disk.status.ok())
+        return {UniqueFd(), disk.status};
     // Not blocking on open: a note that is a pipe must not hang the program.
-    UniqueFd fd(fileSystemCalls().open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
+    UniqueFd fd(fileSystemCalls().open(disk.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
     if (!fd)
         return {UniqueFd(), FileStatus::fromErrno()};
     struct stat status;
@@ -436,21 +420,18 @@ FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(s
     }
 }
 
-FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)
-{
-    ResolvedPath resolved = resolve(gbkPath);
-    if (!resolved.status.ok())
-        return resolved.status;
-    WriteTarget target = writeTargetOf(std::move(resolved.path));
-    if (!target.status.ok())
-        return target.status;
+namespace {
 
-    std::string directory = splitPath(target.path).directory;
+// Writes the bytes into a temporary file beside the path, flushes it and
+// renames it over whatever the path names, the old owner and mode kept.
+FileStatus putInPlace(const std::string& path, std::string_view bytes, const std::optional<Ownership>& old)
+{
+    std::string directory = splitPath(path).directory;
     TemporaryFile temporary(directory);
     if (!temporary.status().ok())
         return temporary.status();
-    if (target.old) {
-        if (FileStatus kept = keepOwnership(temporary.fd(), *target.old); !kept.ok())
+    if (old) {
+        if (FileStatus kept = keepOwnership(temporary.fd(), *old); !kept.ok())
             return kept;
     }
     if (FileStatus written = writeAll(temporary.fd(), bytes); !written.ok())
@@ -459,32 +440,53 @@ FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)
         return FileStatus::fromErrno();
     if (FileStatus closed = temporary.close(); !closed.ok())
         return closed;
-    if (fileSystemCalls().rename(temporary.path().c_str(), target.path.c_str()) != 0)
+    if (fileSystemCalls().rename(temporary.path().c_str(), path.c_str()) != 0)
         return FileStatus::fromErrno();
     temporary.keep();
     flushDirectory(directory);
     return {};
 }
 
+}  // namespace
+
+FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)
+{
+    DiskPath disk = toDiskPath(gbkPath);
+    if (!disk.status.ok())
+        return disk.status;
+    WriteTarget target = writeTargetOf(std::move(disk.path));
+    if (!target.status.ok())
+        return target.status;
+    return putInPlace(target.path, bytes, target.old);
+}
+
+FileStatus replaceFile(std::string_view gbkPath, std::string_view bytes)
+{
+    DiskPath disk = toDiskPath(gbkPath);
+    if (!disk.status.ok())
+        return disk.status;
+    return putInPlace(disk.path, bytes, std::nullopt);
+}
+
 FileStatus createDirectory(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
-    if (!resolved.status.ok())
-        return resolved.status;
-    return statusOf(::mkdir(resolved.path.c_str(), 0777));
+    DiskPath disk = toDiskPath(gbkPath);
+    if (!disk.status.ok())
+        return disk.status;
+    return statusOf(::mkdir(disk.path.c_str(), 0777));
 }
 
 FileStatus removeDirectoryTree(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
-    if (!resolved.status.ok())
-        return resolved.status;
+    DiskPath disk = toDiskPath(gbkPath);
+    if (!disk.status.ok())
+        return disk.status;
     struct stat status;
-    if (::lstat(resolved.path.c_str(), &status) != 0)
+    if (::lstat(disk.path.c_str(), &status) != 0)
         return FileStatus::fromErrno();
     if (!S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode))
         return FileStatus(ENOTDIR);
-    PathParts parts = splitPath(resolved.path);
+    PathParts parts = splitPath(disk.path);
     UniqueFd parent(::open(directoryToOpen(parts.directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parent)
         return FileStatus::fromErrno();
@@ -493,10 +495,23 @@ FileStatus removeDirectoryTree(std::string_view gbkPath)
 
 FileStatus deleteFile(std::string_view gbkPath)
 {
-    ResolvedPath resolved = resolve(gbkPath);
-    if (!resolved.status.ok())
-        return resolved.status;
-    return statusOf(::unlink(resolved.path.c_str()));
+    DiskPath disk = toDiskPath(gbkPath);
+    if (!disk.status.ok())
+        return disk.status;
+    return statusOf(::unlink(disk.path.c_str()));
+}
+
+bool entryExists(std::string_view gbkPath)
+{
+    DiskPath disk = toDiskPath(gbkPath);
+    return disk.status.ok() && exists(disk.path);
+}
+
+bool isDirectory(std::string_view gbkPath)
+{
+    DiskPath disk = toDiskPath(gbkPath);
+    struct stat status;
+    return disk.status.ok() && ::stat(disk.path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 }  // namespace platform

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The file services of the note store. Paths and names are GBK here and UTF-8
-// on disk. A path that is not there exactly is looked up without regard to
-// the case of ASCII letters, one component at a time, as on the original's
-// file system, so B.txt finds B.TXT.
+// on disk, and name exactly what they say: the store looks a name up without
+// regard to case where it has to (entriesIgnoringCase).
 namespace platform {
 
 enum class EntryFilter { DirectoriesOnly, FilesOnly };
@@ -38,6 +38,16 @@ private:
     TextConverter m_toGbk;
 };
 
+struct FolderEntry {
+    std::string name;  // GBK
+    bool isDirectory;  // a link counts as what it names
+};
+
+// The entries of the folder whose names differ from the name at most in the
+// case of ASCII letters, the name itself included, in the order the folder
+// gives them; an entry whose name cannot be carried into GBK is not given.
+std::vector<FolderEntry> entriesIgnoringCase(std::string_view gbkFolder, std::string_view gbkName);
+
 struct FileContent {
     std::string bytes;
     FileStatus status;
@@ -56,6 +66,11 @@ FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(s
 // file is refused.
 FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes);
 
+// Puts a new file with the bytes at exactly the path, in place of whatever
+// entry is there: a link is replaced, never written through. A failure at any
+// step leaves what was there.
+FileStatus replaceFile(std::string_view gbkPath, std::string_view bytes);
+
 // One level: the parent has to exist.
 FileStatus createDirectory(std::string_view gbkPath);
 
@@ -64,5 +79,11 @@ FileStatus createDirectory(std::string_view gbkPath);
 FileStatus removeDirectoryTree(std::string_view gbkPath);
 
 FileStatus deleteFile(std::string_view gbkPath);
+
+// Whether the path names a folder; a link counts as what it names.
+bool isDirectory(std::string_view gbkPath);
+
+// Whether anything is at the path, a link to nothing included.
+bool entryExists(std::string_view gbkPath);
 
 }  // namespace platform

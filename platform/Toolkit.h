@@ -49,6 +49,13 @@ inline constexpr TreeItem NoTreeItem = -1;
 // How the tree's selection changed.
 enum SelectionCause : int { ByMouse = 0, ByKeyboard = 1, OtherCause = 2 };
 
+// Where an item stands among the items of its parent that have exactly its
+// text: how many of them come before it, and how many there are.
+struct SameTextPlace {
+    int index = 0;
+    int count = 1;
+};
+
 struct Place {
     int x;
     int y;
@@ -195,6 +202,8 @@ public:
     TreeItem parentOf(TreeItem item) const;
     // Exactly the text the item was added with; empty for NoTreeItem.
     std::string textOf(TreeItem item) const;
+    // Among its siblings; {0, 1} for NoTreeItem.
+    SameTextPlace placeAmongSameText(TreeItem item) const;
     // Removes the item with its children; nothing for NoTreeItem.
     void deleteItem(TreeItem item);
 

@@ -275,6 +275,26 @@ std::string TreeView::textOf(TreeItem item) const
     return found == nullptr ? std::string() : toolkit::stringOf(found->data(0, GbkTextRole).toByteArray());
 }
 
+SameTextPlace TreeView::placeAmongSameText(TreeItem item) const
+{
+    const QTreeWidgetItem* found = m_items->find(item);
+    if (found == nullptr)
+        return {};
+    const QTreeWidgetItem* parent = found->parent();
+    const int siblings = parent == nullptr ? m_items->tree->topLevelItemCount() : parent->childCount();
+    const QByteArray text = found->data(0, GbkTextRole).toByteArray();
+    SameTextPlace place { 0, 0 };
+    for (int at = 0; at < siblings; ++at) {
+        const QTreeWidgetItem* sibling = parent == nullptr ? m_items->tree->topLevelItem(at) : parent->child(at);
+        if (sibling->data(0, GbkTextRole).toByteArray() != text)
+            continue;
+        if (sibling == found)
+            place.index = place.count;
+        ++place.count;
+    }
+    return place;
+}
+
 void TreeView::deleteItem(TreeItem item)
 {
     QTreeWidgetItem* found = m_items->find(item);

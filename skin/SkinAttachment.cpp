@@ -39,8 +39,9 @@ SkinEntry loadSkinEntry()
 void writeSkinLibrary()
 {
     // Renamed into place, never cut short: a running instance has the old file mapped and would crash.
+    // A link there is replaced too: what it names may lie outside the program's folder.
     std::string path = programDirectory() + "/" + platform::sharedLibraryName(SkinLibraryName);
-    (void)platform::writeWholeFile(path, bytesOf(SkinLibraryImage));
+    (void)platform::replaceFile(path, bytesOf(SkinLibraryImage));
 }
 
 void attachSkin(int first, int second, int third)

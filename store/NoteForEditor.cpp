@@ -12,9 +12,9 @@ constexpr size_t PiecesAhead = 4;
 
 } // namespace
 
-NoteForEditor::NoteForEditor(NoteStore store, std::string category, std::string note)
-    : m_thread([this, store = std::move(store), category = std::move(category), note = std::move(note)] {
-        work(store, category, note);
+NoteForEditor::NoteForEditor(NoteStore store, std::string category, std::string note, NameTwins twins)
+    : m_thread([this, store = std::move(store), category = std::move(category), note = std::move(note), twins] {
+        work(store, category, note, twins);
     })
 {
 }
@@ -49,9 +49,10 @@ bool NoteForEditor::next(std::string& utf8)
     return true;
 }
 
-void NoteForEditor::work(const NoteStore& store, const std::string& category, const std::string& note)
+void NoteForEditor::work(
+    const NoteStore& store, const std::string& category, const std::string& note, NameTwins twins)
 {
-    if (measure(store, category, note)) {
+    if (measure(store, category, note, twins)) {
         EditorTextInPieces converter;
         m_read = store.readNoteInPieces(category, note, [&](std::string_view piece) {
             std::string_view text = textOfBlock(piece);
@@ -59,7 +60,7 @@ void NoteForEditor::work(const NoteStore& store, const std::string& category, co
             std::string utf8;
             m_isGbk = converter.convert(text, utf8);
             return m_isGbk && (utf8.empty() || hand(std::move(utf8))) && !m_cutShort;
-        });
+        }, twins);
         m_isGbk = m_isGbk && converter.isComplete();
     }
     {
@@ -70,14 +71,15 @@ void NoteForEditor::work(const NoteStore& store, const std::string& category, co
 }
 
 // The size is told whatever comes of it, so that no caller waits for ever.
-bool NoteForEditor::measure(const NoteStore& store, const std::string& category, const std::string& note)
+bool NoteForEditor::measure(
+    const NoteStore& store, const std::string& category, const std::string& note, NameTwins twins)
 {
     size_t bytes = 0;
     m_read = store.readNoteInPieces(category, note, [&bytes](std::string_view piece) {
         std::string_view text = textOfBlock(piece);
         bytes += utf8SizeOfGbk(text);
         return text.size() == piece.size();
-    });
+    }, twins);
     {
         std::lock_guard lock(m_mutex);
         m_size = m_read.ok() ? std::optional<size_t>(bytes) : std::nullopt;

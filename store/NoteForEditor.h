@@ -17,7 +17,7 @@
 // The thread touches nothing but the note's file and its own converter.
 class NoteForEditor {
 public:
-    NoteForEditor(NoteStore store, std::string category, std::string note);
+    NoteForEditor(NoteStore store, std::string category, std::string note, NameTwins twins = {});
     // Stops the thread when the caller did not take every piece.
     ~NoteForEditor();
     NoteForEditor(const NoteForEditor&) = delete;
@@ -38,8 +38,8 @@ public:
     bool isWhole() const { return m_read.ok() && m_isGbk && !m_cutShort; }
 
 private:
-    void work(const NoteStore& store, const std::string& category, const std::string& note);
-    bool measure(const NoteStore& store, const std::string& category, const std::string& note);
+    void work(const NoteStore& store, const std::string& category, const std::string& note, NameTwins twins);
+    bool measure(const NoteStore& store, const std::string& category, const std::string& note, NameTwins twins);
     bool hand(std::string&& piece);
 
     std::mutex m_mutex;

@@ -12,22 +12,17 @@ std::string concat(std::initializer_list<std::string_view> parts)
 
 }  // namespace
 
-std::string categorySearchPattern(std::string_view programDir)
+std::string storeRootPath(std::string_view programDir)
 {
-    return concat({programDir, "/CodeData/*.*"});
-}
-
-std::string noteSearchPattern(std::string_view programDir, std::string_view category)
-{
-    return concat({programDir, "/CodeData/", category, "/*.txt"});
+    return concat({programDir, "/", StoreRootName});
 }
 
 std::string categoryPath(std::string_view programDir, std::string_view category)
 {
-    return concat({programDir, "/CodeData/", category});
+    return concat({programDir, "/", StoreRootName, "/", category});
 }
 
 std::string notePath(std::string_view programDir, std::string_view category, std::string_view note)
 {
-    return concat({programDir, "/CodeData/", category, "/", note, ".txt"});
+    return concat({programDir, "/", StoreRootName, "/", category, "/", note, NoteExtension});
 }

@@ -43,6 +43,9 @@ std::string AddNoteWindow::refusal(
         return "笔记名称中含有无法用GBK保存的字符，未保存";
     if (!isAcceptableNoteName(*name))
         return "笔记名称不能包含 / 或 \\";
+    // The tree lists report.txt.txt as the note report, whose file is report.txt: never this one.
+    if (noteNameOf(*name) != *name)
+        return "笔记名称不能包含 .txt";
     if (!content)
         return "笔记中含有无法用GBK保存的字符，未保存";
     return std::string();

@@ -17,7 +17,7 @@ std::optional<SelectedNote> NoteNotShownWhole;
 
 bool isSameNote(const SelectedNote& a, const SelectedNote& b)
 {
-    return a.category == b.category && a.note == b.note;
+    return a.category == b.category && a.note == b.note && a.twins.index == b.twins.index;
 }
 
 } // namespace
@@ -45,7 +45,8 @@ std::optional<SelectedNote> selectedNote(const platform::TreeView& tree)
     TreeItem parent = tree.parentOf(item);
     if (item == NoTreeItem || parent == NoTreeItem)
         return std::nullopt;
-    return SelectedNote { tree.textOf(parent), tree.textOf(item) };
+    platform::SameTextPlace place = tree.placeAmongSameText(item);
+    return SelectedNote { tree.textOf(parent), tree.textOf(item), NameTwins { place.index, place.count } };
 }
 
 void onTreeSelectionChanged(platform::TreeView& tree)

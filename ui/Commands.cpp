@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,18 +45,51 @@ void afterDelete(platform::TreeView& tree, TreeItem item, StoreStatus status)
     refreshCategoryTree(tree);
 }
 
+// The question asked where no trash takes what is deleted: why, then what.
+struct ForGoodQuestion {
+    std::string_view notMoved;
+    std::string_view deleteForGood;
+};
+
+// Deletes into the user's trash; where no trash can take it, deletes it for
+// good only after a second Yes, and keeps it after No.
+void deleteIntoTrash(platform::TreeView& tree, TreeItem item, ForGoodQuestion question,
+    const std::function<DeleteStatus(Deletion how)>& remove)
+{
+    DeleteStatus deleted = remove(Deletion::ToTrash);
+    if (deleted.noTrash) {
+        std::string asked = std::string(question.notMoved) + deleted.status.reason() + "。"
+            + std::string(question.deleteForGood) + "删除后将无法恢复。";
+        if (!askYesNo(asked))
+            return;
+        deleted = remove(Deletion::ForGood);
+    }
+    afterDelete(tree, item, deleted.status);
+}
+
+// Creates the category; says why when the disk refused, but not of a
+// category that is already there.
+void createCategoryNamed(const std::string& name)
+{
+    if (!isAcceptableCategoryName(name)) {
+        platform::messageBox("分类名称不能包含 / 或 \\，也不能是 . 或 ..");
+        return;
+    }
+    NoteStore store = theStore();
+    StoreStatus created = store.createCategory(name);
+    if (created.ok() || (created.error() == EEXIST && store.hasCategoryFolder(name)))
+        return;
+    platform::messageBox("新建分类失败：" + created.reason());
+}
+
 } // namespace
 
 void newCategory(platform::TreeView& tree)
 {
     std::string name;
     platform::inputBox("请输出新建分类名称", "添加新的分类", "", name);
-    if (!name.empty()) {
-        if (isAcceptableCategoryName(name))
-            (void)theStore().createCategory(name);
-        else
-            platform::messageBox("分类名称不能包含 / 或 \\，也不能是 . 或 ..");
-    }
+    if (!name.empty())
+        createCategoryNamed(name);
     refreshCategoryTree(tree);
 }
 
@@ -73,15 +107,20 @@ void deleteSelected(platform::TreeView& tree)
         return;
     }
     TreeItem parent = tree.parentOf(item);
+    NoteStore store = theStore();
     if (parent == NoTreeItem) {
         if (!askYesNo("您确定删除该分类吗,该操作也会将该分类内的所有笔记删除。"))
             return;
-        afterDelete(tree, item, theStore().deleteCategory(tree.textOf(item)));
+        std::string category = tree.textOf(item);
+        deleteIntoTrash(tree, item, { "无法将该分类移到回收站：", "是否永久删除该分类及其中的所有笔记？" },
+            [&](Deletion how) { return store.deleteCategory(category, how); });
         return;
     }
     if (!askYesNo("您确定删除此笔记吗"))
         return;
-    afterDelete(tree, item, theStore().deleteNote(tree.textOf(parent), tree.textOf(item)));
+    std::optional<SelectedNote> note = selectedNote(tree);
+    deleteIntoTrash(tree, item, { "无法将此笔记移到回收站：", "是否永久删除它？" },
+        [&](Deletion how) { return store.deleteNote(note->category, note->note, note->twins, how); });
 }
 
 void saveEditedNote(const platform::TreeView& tree)
@@ -105,7 +144,7 @@ void saveEditedNote(const platform::TreeView& tree)
         platform::messageBox("笔记中含有无法用GBK保存的字符，未保存");
         return;
     }
-    StoreStatus written = theStore().writeNote(target->category, target->note, text.text);
+    StoreStatus written = theStore().writeNote(target->category, target->note, text.text, target->twins);
     if (!written.ok()) {
         platform::messageBox("保存失败：" + written.reason());
         return;

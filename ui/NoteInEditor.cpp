@@ -5,6 +5,7 @@
 #include "store/NoteForEditor.h"
 #include "ui/Store.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,7 +49,7 @@ NoteShown showNoteInEditor(const SelectedNote& note)
 {
     QuietLoad quiet;
     TheEditor->setText(std::string());
-    NoteForEditor text(theStore(), note.category, note.note);
+    NoteForEditor text(theStore(), note.category, note.note, note.twins);
     // With room for a few characters other than Chinese, which take more.
     if (std::optional<size_t> bytes = text.utf8Size())
         TheEditor->allocate(static_cast<std::intptr_t>(*bytes + *bytes / 64 + 4096));
@@ -56,6 +57,9 @@ NoteShown showNoteInEditor(const SelectedNote& note)
     while (text.next(utf8))
         TheEditor->appendText(utf8);
     NoteShown shown {text.read(), text.isGbk(), text.isWhole()};
+    // A note whose file is not there is an empty note, which a save writes anew.
+    if (shown.read.error() == ENOENT)
+        return {StoreStatus(), true, true};
     if (!shown.read.ok() || !shown.isGbk)
         TheEditor->setText(std::string());
     return shown;

@@ -12,5 +12,6 @@ struct NoteShown {
 
 // Replaces the editor's text with the note's, up to its first zero byte,
 // read and converted a piece at a time: a large note is never held whole
-// outside the engine. The editor starts an undo history of its own.
+// outside the engine. A note whose file is missing is shown whole and empty.
+// The editor starts an undo history of its own.
 NoteShown showNoteInEditor(const SelectedNote& note);

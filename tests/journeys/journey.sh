@@ -15,6 +15,11 @@ x_cleanup_dirs+=("$work")
 cp "$1" "$2" "$work/"
 store=$work/CodeData
 mkdir "$store"
+# A home of the journey's own, on the disk of its store: what it deletes goes
+# to this trash, never to the user's.
+export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share
+mkdir -p "$HOME"
+trash=$XDG_DATA_HOME/Trash
 main_title='Quillery1.0  By Tamberlo'
 
 # Runs the command until it succeeds, at most for the given seconds.
@@ -74,6 +79,38 @@ remember_store() {
 expect_store_unchanged() {
     store_state >"$work/now"
     diff "$work/remembered" "$work/now" >&2 || fail "$1 changed the store"
+}
+
+# --- The trash ---------------------------------------------------------------
+
+# The trash holds the entry that was at the given path of the store, with a
+# .trashinfo that names that path and a deletion time of the last minutes;
+# trashed names it in the trash.
+expect_in_trash() {
+    local original info path date
+    original=$(realpath -m "$store/$1")
+    trashed=
+    for info in "$trash"/info/*.trashinfo; do
+        [ -e "$info" ] || continue
+        path=$(sed -n 's/^Path=//p' "$info")
+        if [ "$(printf '%b' "${path//%/\\x}")" = "$original" ]; then
+            trashed=$(basename "$info" .trashinfo)
+            date=$(sed -n 's/^DeletionDate=//p' "$info")
+        fi
+    done
+    [ -n "$trashed" ] || fail "the trash holds no entry from $1: $(cat "$trash"/info/*.trashinfo 2>/dev/null)"
+    [ "$(head -1 "$trash/info/$trashed.trashinfo")" = '[Trash Info]' ] || fail "the .trashinfo of $1 has no header"
+    [ -e "$trash/files/$trashed" ] || fail "the trash lists $1 but does not hold it"
+    [[ $date =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "the deletion date of $1 is '$date'"
+    local age=$(($(date +%s) - $(date -d "$date" +%s)))
+    ((age >= -1 && age < 300)) || fail "$1 was trashed $age seconds ago, by its .trashinfo"
+}
+
+# Puts the entry of the store's path back from the trash, as a file manager does.
+restore_from_trash() {
+    expect_in_trash "$1"
+    mv "$trash/files/$trashed" "$store/$1"
+    rm "$trash/info/$trashed.trashinfo"
 }
 
 # --- The X server and the program --------------------------------------------
@@ -324,6 +361,21 @@ select_in_tree() {
     fi
     activate "$main"
     # Empty space in the tree gives it the focus and selects nothing.
+    click_in "$main" 100 600
+    keys "${sequence[@]}"
+    sleep 0.2
+}
+
+# Selects the note at the given place among the items of the category,
+# counted from 0 as notes_in_order gave them when the tree was built: also a
+# note whose file has gone since, which the store no longer lists.
+select_note_at() {
+    local category_index sequence=(Home)
+    category_index=$(categories_in_order | position_in "$1") || fail "no category $1 in the store"
+    for _ in $(seq "$category_index"); do sequence+=(Left Down); done
+    sequence+=(Left Right)
+    for _ in $(seq $(($2 + 1))); do sequence+=(Down); done
+    activate "$main"
     click_in "$main" 100 600
     keys "${sequence[@]}"
     sleep 0.2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # New categories through the toolbar's dialog: OK creates the folder, Cancel
 # creates nothing and still rebuilds the tree, an existing name changes
-# nothing and says nothing, a refused name creates nothing and says why.
+# nothing and says nothing, a refused name creates nothing and says why, and
+# so does a name the disk refuses.
 source "$(dirname "$0")/journey.sh"
 
 note Java Main 'class Main {}'
@@ -42,6 +43,20 @@ for refused in 'a/b' '..' 'x\y'; do
     expect_store_unchanged "the refused name $refused"
 done
 
-shot 3-end
+# A name the disk refuses creates nothing and says why.
+printf 'a file' >"$store/readme"
+remember_store
+open_new_category
+paste_text "$(printf 'n%.0s' $(seq 300))"
+keys_to "$dialog" Return
+expect_box 信息： 新建分类失败：名称太长 Return 3-too-long
+expect_store_unchanged "a name of 300 letters"
+open_new_category
+type_text readme
+keys_to "$dialog" Return
+expect_box 信息： 新建分类失败：已经有同名的文件或文件夹
+expect_store_unchanged "the name of a file"
+
+shot 4-end
 close_with_esc
 echo "$journey: passed"

@@ -102,6 +102,34 @@ TEST_F(TreeTest, ItemsAreAddedAsLastChildrenAndKeepTheTextsTheyWereAddedWith)
     EXPECT_EQ(tree()->topLevelItemCount(), 2);
 }
 
+// Items of the same text under one parent are told apart by their place; a
+// text the same in another parent, or differing in case, is another.
+TEST_F(TreeTest, AnItemsPlaceAmongItsSiblingsOfTheSameText)
+{
+    TreeItem c = add(NoTreeItem, "C");
+    TreeItem other = add(NoTreeItem, "dup");
+    TreeItem first = add(c, "dup");
+    TreeItem upper = add(c, "DUP");
+    TreeItem second = add(c, "dup");
+    TreeItem third = add(c, "dup");
+    add(other, "dup");
+
+    struct Expected {
+        TreeItem item;
+        int index;
+        int count;
+    };
+    for (const Expected& expected : std::vector<Expected> { { first, 0, 3 }, { second, 1, 3 }, { third, 2, 3 },
+             { upper, 0, 1 }, { other, 0, 1 }, { c, 0, 1 }, { NoTreeItem, 0, 1 } }) {
+        platform::SameTextPlace place = m_tree.placeAmongSameText(expected.item);
+        EXPECT_EQ(place.index, expected.index) << expected.item;
+        EXPECT_EQ(place.count, expected.count) << expected.item;
+    }
+    m_tree.deleteItem(first);
+    EXPECT_EQ(m_tree.placeAmongSameText(third).index, 1);
+    EXPECT_EQ(m_tree.placeAmongSameText(third).count, 2);
+}
+
 TEST_F(TreeTest, DeletingTakesTheChildrenAlongAndHandlesAreNeverGivenTwice)
 {
     TreeItem c = add(NoTreeItem, gbk("C语言"));

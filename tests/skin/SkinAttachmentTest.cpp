@@ -79,6 +79,24 @@ TEST_F(SkinAttachmentTest, WritesTheCarriedLibraryBesideTheProgramOverWhateverWa
     }
 }
 
+// The link itself is replaced; what it names, outside the program's folder, keeps its bytes.
+TEST_F(SkinAttachmentTest, ALinkBesideTheProgramIsReplacedAndNeverWrittenThrough)
+{
+    const fs::path outside = home() / "elsewhere.so";
+    for (bool dangling : { false, true }) {
+        SCOPED_TRACE(dangling ? "a link to nothing" : "a link to a file outside");
+        fs::remove(outside);
+        if (!dangling)
+            makeFile(outside, "not the program's");
+        fs::remove(besideProgram());
+        fs::create_symlink(outside, besideProgram());
+        attachSkin();
+        EXPECT_EQ(fs::exists(outside) ? fileBytes(outside) : "<none>", dangling ? "<none>" : "not the program's");
+        EXPECT_FALSE(fs::is_symlink(besideProgram()));
+        EXPECT_EQ(bytesBesideProgram(), carriedLibraryImage());
+    }
+}
+
 // A file's bytes mapped as the loader maps a library.
 class MappedFile {
 public:

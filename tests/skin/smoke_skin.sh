@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real executable in a real X server twice. Where it may write, it
-# replaces a stale library beside itself with the one it carries, byte for
-# byte the one the build made. As a user who may not write its folder, with
+# Starts the real executable in a real X server three times. Where it may
+# write, it replaces a stale library beside itself with the one it carries,
+# byte for byte the one the build made, and a link there with the library,
+# never writing through the link. As a user who may not write its folder, with
 # no library there or anywhere, it shows the fatal error, which is answered,
 # and ends with status 255, writing nothing.
 # Usage: smoke_skin.sh <Quillery executable> <engine module> <skin library the build made>
@@ -27,6 +28,22 @@ xdotool windowactivate --sync "$main" key Escape
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the skinned program ended with status $status"
+
+# A link beside the program is replaced by the library; what it names,
+# outside the program's folder, keeps its bytes.
+outside=$(mktemp)
+x_cleanup_dirs+=("$outside")
+printf 'not the program'"'"'s' >"$outside"
+ln -sf "$outside" "$work/libSkinH_EL.so"
+x_start_program "$work/Quillery"
+main=$(x_window_named 'Quillery1.0  By Tamberlo') || fail "the main window did not open beside a link"
+[ "$(cat "$outside")" = "not the program's" ] || fail "the library was written through the link into $outside"
+[ ! -L "$work/libSkinH_EL.so" ] || fail "the link beside the program is still there"
+cmp -s "$work/libSkinH_EL.so" "$3" || fail "the library beside the program is not the one the build made"
+xdotool windowactivate --sync "$main" key Escape
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program started beside a link ended with status $status"
 
 rm "$work/libSkinH_EL.so"
 chmod 755 "$work"

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -93,12 +94,37 @@ TEST_F(StoreTest, FindsANoteWhoseNameDiffersOnlyInCase)
     NoteStore notes = store();
 
     EXPECT_EQ(notes.readNote("Cat", "B").bytes, "old");
-    EXPECT_EQ(notes.readNote("cat", "b").bytes, "old");
     ASSERT_TRUE(notes.writeNote("Cat", "B", "new").ok());
     EXPECT_EQ(entryNames(root() / "Cat"), Names{"B.TXT"});
     EXPECT_EQ(fileBytes(root() / "Cat" / "B.TXT"), "new");
-    ASSERT_TRUE(notes.deleteNote("Cat", "B").ok());
+    ASSERT_TRUE(notes.deleteNote("Cat", "B").status.ok());
     EXPECT_EQ(entryNames(root() / "Cat"), Names());
+}
+
+// A name that is not there exactly never reaches a file or folder that the
+// listing gives as another note or category: on this disk a.txt and A.txt,
+// c and C are two each.
+TEST_F(StoreTest, NeverTakesAnotherListedNoteOrCategoryForOneThatIsGone)
+{
+    makeFile(root() / "Cat" / "A.txt", "BIG A");
+    makeFile(root() / "Cat" / "B.TXT", "BIG B");
+    makeFile(root() / "C" / "y.txt", "BIG C");
+    const std::map<std::string, std::string> before = snapshot();
+    NoteStore notes = store();
+
+    for (auto [category, note] : {std::pair{"Cat", "a"}, {"Cat", "b"}, {"cat", "A"}, {"c", "y"}}) {
+        SCOPED_TRACE(std::string(category) + "/" + note);
+        EXPECT_EQ(notes.readNote(category, note).status.error(), ENOENT);
+        EXPECT_EQ(notes.deleteNote(category, note).status.error(), ENOENT);
+    }
+    EXPECT_EQ(notes.deleteCategory("c").status.error(), ENOENT);
+    EXPECT_EQ(drain(notes.listNotes("c")), Names());
+    EXPECT_EQ(notes.writeNote("c", "y", "little c").error(), ENOENT);
+    EXPECT_EQ(snapshot(), before);
+
+    ASSERT_TRUE(notes.writeNote("Cat", "a", "little a").ok());
+    EXPECT_EQ(fileBytes(root() / "Cat" / "A.txt"), "BIG A");
+    EXPECT_EQ(fileBytes(root() / "Cat" / "a.txt"), "little a");
 }
 
 TEST_F(StoreTest, OfTwoNotesThatDifferOnlyInCaseEachFindsItsOwnFile)
@@ -109,7 +135,37 @@ TEST_F(StoreTest, OfTwoNotesThatDifferOnlyInCaseEachFindsItsOwnFile)
     NoteStore notes = store();
     EXPECT_EQ(notes.readNote("Cat", "B").bytes, "upper");
     EXPECT_EQ(notes.readNote("Cat", "b").bytes, "lower");
-    EXPECT_EQ(notes.readNote("Cat", "C").bytes, "mixed");
+    EXPECT_EQ(notes.readNote("Cat", "c").bytes, "mixed");
+    EXPECT_EQ(notes.readNote("Cat", "C").status.error(), ENOENT);
+}
+
+// dup.txt, dup.TXT and dup.txt.txt are three notes dup: each is the file at
+// its place in the listing, but the one listed from dup.txt.txt is dup.txt.
+TEST_F(StoreTest, OfNotesOfOneNameEachIsTheFileAtItsPlaceInTheListing)
+{
+    for (const char* name : {"dup.txt", "dup.TXT", "dup.txt.txt"})
+        makeFile(root() / "Cat" / name, name);
+    NoteStore notes = store();
+    const Names files = drain(notes.listNotes("Cat"));
+    ASSERT_EQ(files.size(), 3u);
+    auto fileOf = [&files](int index) { return files[index] == "dup.txt.txt" ? std::string("dup.txt") : files[index]; };
+
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(notes.readNote("Cat", "dup", NameTwins{index, 3}).bytes, fileOf(index)) << files[index];
+    for (int index = 0; index < 3; ++index) {
+        ASSERT_TRUE(notes.writeNote("Cat", "dup", "saved " + files[index], NameTwins{index, 3}).ok());
+        EXPECT_EQ(fileBytes(root() / "Cat" / fileOf(index)), "saved " + files[index]) << files[index];
+    }
+    const int upper = static_cast<int>(std::find(files.begin(), files.end(), "dup.TXT") - files.begin());
+    ASSERT_TRUE(notes.deleteNote("Cat", "dup", NameTwins{upper, 3}, Deletion::ForGood).status.ok());
+    EXPECT_EQ(entryNames(root() / "Cat"), (Names{"dup.txt", "dup.txt.txt"}));
+
+    // Two notes dup are left, not three: none of them can be told any more.
+    const std::map<std::string, std::string> before = snapshot();
+    EXPECT_EQ(notes.readNote("Cat", "dup", NameTwins{0, 3}).status.error(), ESTALE);
+    EXPECT_EQ(notes.writeNote("Cat", "dup", "lost", NameTwins{2, 3}).error(), ESTALE);
+    EXPECT_EQ(notes.deleteNote("Cat", "dup", NameTwins{1, 3}).status.error(), ESTALE);
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(StoreTest, TheNoteListedFromATxtTxtFileIsItsTxtFile)
@@ -120,7 +176,7 @@ TEST_F(StoreTest, TheNoteListedFromATxtTxtFileIsItsTxtFile)
     EXPECT_EQ(notes.readNote("Cat", "a").status.error(), ENOENT);
     ASSERT_TRUE(notes.writeNote("Cat", "a", "saved").ok());
     EXPECT_EQ(fileBytes(root() / "Cat" / "a.txt"), "saved");
-    ASSERT_TRUE(notes.deleteNote("Cat", "a").ok());
+    ASSERT_TRUE(notes.deleteNote("Cat", "a").status.ok());
     EXPECT_EQ(entryNames(root() / "Cat"), Names{"a.txt.txt"});
     EXPECT_EQ(fileBytes(root() / "Cat" / "a.txt.txt"), "listed");
 }
@@ -142,12 +198,14 @@ TEST_F(StoreTest, CreatesACategoryOnce)
 
     makeFile(root() / "Misc" / "keep.txt", "kept");
     EXPECT_EQ(notes.createCategory("Misc").error(), EEXIST);
-    EXPECT_EQ(notes.createCategory("misc").error(), EEXIST);
     EXPECT_EQ(fileBytes(root() / "Misc" / "keep.txt"), "kept");
+    // On this disk misc is another category than Misc.
+    ASSERT_TRUE(notes.createCategory("misc").ok());
+    EXPECT_EQ(entryNames(root() / "misc"), Names());
 
     ASSERT_TRUE(notes.createCategory(".hidden").ok());
     EXPECT_TRUE(fs::is_directory(root() / ".hidden"));
-    EXPECT_EQ(sorted(drain(notes.listCategories())), sorted({"Misc", gbk("数据结构")}));
+    EXPECT_EQ(sorted(drain(notes.listCategories())), sorted({"Misc", "misc", gbk("数据结构")}));
 }
 
 TEST_F(StoreTest, AGbkCharacterWhoseSecondByteIsABackslashIsNoSeparator)
@@ -162,7 +220,7 @@ TEST_F(StoreTest, AGbkCharacterWhoseSecondByteIsABackslashIsNoSeparator)
     EXPECT_EQ(drain(notes.listNotes(name)), Names{name + ".txt"});
 }
 
-TEST_F(StoreTest, DeletesACategoryWithEverythingInIt)
+TEST_F(StoreTest, DeletesACategoryForGoodWithEverythingInIt)
 {
     makeFile(root() / "Deep" / "a.txt", "a");
     makeFile(root() / "Deep" / "sub" / "c.log", "c");
@@ -170,7 +228,7 @@ TEST_F(StoreTest, DeletesACategoryWithEverythingInIt)
     fs::create_directory(root() / "Deep" / "empty");
     fs::create_directory(root() / "Other");
 
-    ASSERT_TRUE(store().deleteCategory("Deep").ok());
+    ASSERT_TRUE(store().deleteCategory("Deep", Deletion::ForGood).status.ok());
     EXPECT_EQ(entryNames(root()), Names{"Other"});
 }
 
@@ -193,7 +251,7 @@ TEST_F(StoreTest, ACategoryThatCannotBeRemovedWhollyKeepsOnlyWhatIsLeft)
     calls.unlinkat = unlinkRefusesLocked;
     FailingCalls failing(calls);
 
-    EXPECT_EQ(store().deleteCategory("Cat").error(), EACCES);
+    EXPECT_EQ(store().deleteCategory("Cat", Deletion::ForGood).status.error(), EACCES);
     std::map<std::string, std::string> expected = {
         {"CodeData", "<folder>"},
         {"CodeData/Cat", "<folder>"},
@@ -212,8 +270,8 @@ TEST_F(StoreTest, DeletingACategoryRemovesLinksButNotWhatTheyNameOutside)
     fs::create_directory_symlink(m_programDir / "Outside", root() / "LinkedCategory");
 
     NoteStore notes = store();
-    ASSERT_TRUE(notes.deleteCategory("Linked").ok());
-    ASSERT_TRUE(notes.deleteCategory("LinkedCategory").ok());
+    ASSERT_TRUE(notes.deleteCategory("Linked", Deletion::ForGood).status.ok());
+    ASSERT_TRUE(notes.deleteCategory("LinkedCategory", Deletion::ForGood).status.ok());
     EXPECT_EQ(entryNames(root()), Names());
     EXPECT_EQ(entryNames(m_programDir / "Outside"), Names{"keep.txt"});
     EXPECT_EQ(fileBytes(m_programDir / "Outside" / "keep.txt"), "kept");
@@ -222,7 +280,8 @@ TEST_F(StoreTest, DeletingACategoryRemovesLinksButNotWhatTheyNameOutside)
 TEST_F(StoreTest, DeleteCategoryRemovesOnlyFolders)
 {
     makeFile(root() / "readme.txt", "root file");
-    EXPECT_EQ(store().deleteCategory("readme.txt").error(), ENOTDIR);
+    for (Deletion how : {Deletion::ToTrash, Deletion::ForGood})
+        EXPECT_EQ(store().deleteCategory("readme.txt", how).status.error(), ENOTDIR);
     EXPECT_EQ(fileBytes(root() / "readme.txt"), "root file");
 }
 
@@ -241,18 +300,18 @@ TEST_F(StoreTest, RefusesNamesThatReachOtherFolders)
     for (const std::string& category : badCategories) {
         SCOPED_TRACE("category \"" + category + "\"");
         EXPECT_EQ(notes.createCategory(category).error(), EINVAL);
-        EXPECT_EQ(notes.deleteCategory(category).error(), EINVAL);
+        EXPECT_EQ(notes.deleteCategory(category).status.error(), EINVAL);
         EXPECT_EQ(drain(notes.listNotes(category)), Names());
         EXPECT_EQ(notes.readNote(category, "n").status.error(), EINVAL);
         EXPECT_EQ(notes.writeNote(category, "n", "overwritten").error(), EINVAL);
-        EXPECT_EQ(notes.deleteNote(category, "n").error(), EINVAL);
+        EXPECT_EQ(notes.deleteNote(category, "n").status.error(), EINVAL);
     }
     const std::string badNotes[] = {"x/y", "x\\y", "../../escape", "../n", std::string("n\0x", 3)};
     for (const std::string& note : badNotes) {
         SCOPED_TRACE("note \"" + note + "\"");
         EXPECT_EQ(notes.readNote("Cat", note).status.error(), EINVAL);
         EXPECT_EQ(notes.writeNote("Cat", note, "overwritten").error(), EINVAL);
-        EXPECT_EQ(notes.deleteNote("Cat", note).error(), EINVAL);
+        EXPECT_EQ(notes.deleteNote("Cat", note).status.error(), EINVAL);
     }
     EXPECT_EQ(snapshot(), before);
 }

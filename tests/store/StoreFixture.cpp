@@ -11,18 +11,25 @@ void StoreTest::SetUp()
 {
     std::string pattern = (fs::temp_directory_path() / "quillery-store-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_programDir = pattern;
-    fs::create_directory(root());
+    m_base = pattern;
+    // Tests that act as another user reach the program directory through it.
+    fs::permissions(m_base, static_cast<fs::perms>(0755));
+    m_programDir = m_base / "program";
+    m_home = m_base / "home";
+    fs::create_directories(root());
+    fs::create_directory(m_home);
+    ::setenv("HOME", m_home.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (m_home / ".local" / "share").c_str(), 1);
 }
 
 void StoreTest::TearDown()
 {
     // Folders a test made read-only must not keep their contents from going.
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_programDir)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_base)) {
         if (entry.is_directory() && !entry.is_symlink())
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
     }
-    fs::remove_all(m_programDir);
+    fs::remove_all(m_base);
 }
 
 void StoreTest::makeFile(const fs::path& path, std::string_view bytes) const

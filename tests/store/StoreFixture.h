@@ -14,13 +14,15 @@
 
 namespace fs = std::filesystem;
 
-// A fresh program directory with an empty CodeData for every test.
+// A fresh program directory with an empty CodeData for every test, and a
+// home beside it on the same disk, whose trash is the test's own.
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     fs::path root() const { return m_programDir / "CodeData"; }
+    fs::path trash() const { return m_home / ".local" / "share" / "Trash"; }
     NoteStore store() const { return NoteStore(m_programDir.string()); }
 
     void makeFile(const fs::path& path, std::string_view bytes) const;
@@ -29,6 +31,10 @@ protected:
     std::map<std::string, std::string> snapshot() const;
 
     fs::path m_programDir;
+    fs::path m_home;
+
+private:
+    fs::path m_base;
 };
 
 std::vector<std::string> entryNames(const fs::path& directory);

@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusedNoteTest,
         RefusedCase { { 0, "a/b", { "text" } }, "笔记名称不能包含 / 或 \\" },
         RefusedCase { { 0, "a\\b", { "text" } }, "笔记名称不能包含 / 或 \\" },
         RefusedCase { { 0, "名한", { "text" } }, "笔记名称中含有无法用GBK保存的字符，未保存" },
+        // The tree would list report.txt.txt as report, whose file report.txt is another.
+        RefusedCase { { 0, "report.txt", { "text" } }, "笔记名称不能包含 .txt" },
+        RefusedCase { { 0, "笔记.TXT.备份", { "text" } }, "笔记名称不能包含 .txt" },
         RefusedCase { { 0, "hello", { "int 한;" } }, "笔记中含有无法用GBK保存的字符，未保存" }));
 
 TEST_F(AddNoteWindowTest, AFailedWriteSaysWhyAndStaysOpen)

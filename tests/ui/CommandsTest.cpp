@@ -1,3 +1,4 @@
+#include "TrashContents.h"
 #include "UiFixture.h"
 
 #include "app/Globals.h"
@@ -8,8 +9,11 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace {
@@ -62,13 +66,64 @@ TEST_P(NewCategoryTest, CreatesWhatIsTypedAndRebuildsTheTree)
 INSTANTIATE_TEST_SUITE_P(Names, NewCategoryTest,
     ::testing::Values(NewCategoryCase { "新分类", { "A", "新分类" }, { "A", "新分类" }, {} },
         NewCategoryCase { nullptr, { "A" }, { "A" }, {} }, NewCategoryCase { "", { "A" }, { "A" }, {} },
-        NewCategoryCase { "A", { "A" }, { "A" }, {} },
+        NewCategoryCase { "A", { "A" }, { "A" }, {} }, NewCategoryCase { "a", { "A", "a" }, { "A", "a" }, {} },
         NewCategoryCase { " 空格 ", { " 空格 ", "A" }, { " 空格 ", "A" }, {} },
         NewCategoryCase { ".hidden", { ".hidden", "A" }, { "A" }, {} },
         NewCategoryCase { "a/b", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } },
         NewCategoryCase { "a\\b", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } },
         NewCategoryCase { "..", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } },
         NewCategoryCase { ".", { "A" }, { "A" }, { "分类名称不能包含 / 或 \\，也不能是 . 或 .." } }));
+
+struct RefusedCategoryCase {
+    const char* what;
+    std::string typed;
+    std::function<void(const fs::path& root)> arrange;
+    QString message;
+};
+
+void PrintTo(const RefusedCategoryCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class RefusedCategoryTest : public UiTest, public ::testing::WithParamInterface<RefusedCategoryCase> {
+protected:
+    static std::map<std::string, std::string> storeNow()
+    {
+        return fs::exists(storeRoot()) ? snapshot() : std::map<std::string, std::string>();
+    }
+};
+
+TEST_P(RefusedCategoryTest, ANameTheDiskRefusesCreatesNothingAndSaysWhy)
+{
+    const RefusedCategoryCase& c = GetParam();
+    makeNote("A", "x.txt", "x");
+    openMainWindow();
+    c.arrange(storeRoot());
+    const std::map<std::string, std::string> before = storeNow();
+    answers.then(typeAndPress(QString::fromStdString(c.typed), "确认输入(&O)")).then(press("确定"));
+    clickToolbarButton("新建分类");
+    EXPECT_EQ(answers.shown(), (QStringList { "添加新的分类|请输出新建分类名称", "信息：|" + c.message }));
+    EXPECT_EQ(storeNow(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, RefusedCategoryTest,
+    ::testing::Values(
+        RefusedCategoryCase { "a name of 300 letters", std::string(300, 'n'), [](const fs::path&) {}, "新建分类失败：名称太长" },
+        RefusedCategoryCase { "a name a file holds", "readme.txt",
+            [](const fs::path& root) { std::ofstream(root / "readme.txt") << "a file"; },
+            "新建分类失败：已经有同名的文件或文件夹" },
+        RefusedCategoryCase { "no store", "C", [](const fs::path& root) { fs::remove_all(root); },
+            "新建分类失败：找不到该文件或文件夹" }));
+
+// The folder of the category "A" or the file of the note "A/x".
+fs::path pathOf(const fs::path& root, const char* target)
+{
+    fs::path path = root / fs::path(target);
+    if (QString::fromUtf8(target).contains('/'))
+        path += ".txt";
+    return path;
+}
 
 struct DeleteCase {
     const char* target;
@@ -94,10 +149,7 @@ TEST_P(DeleteTest, AsksFirstAndDeletesOnlyAfterYes)
     clickToolbarButton("删除选中笔记");
 
     EXPECT_EQ(answers.shown(), QStringList { QStringLiteral("提示|") + c.question });
-    fs::path path = storeRoot() / fs::path(c.target);
-    if (QString::fromUtf8(c.target).contains('/'))
-        path += ".txt";
-    EXPECT_EQ(fs::exists(path), !c.removed);
+    EXPECT_EQ(fs::exists(pathOf(storeRoot(), c.target)), !c.removed);
     EXPECT_EQ(item(QString::fromUtf8(c.target)) == nullptr, c.removed);
     if (!c.removed) {
         EXPECT_EQ(snapshot(), before);
@@ -110,6 +162,125 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeleteTest,
         DeleteCase { "A", "否(&N)", "您确定删除该分类吗,该操作也会将该分类内的所有笔记删除。", false },
         DeleteCase { "A/y", "是(&Y)", "您确定删除此笔记吗", true },
         DeleteCase { "A/y", "否(&N)", "您确定删除此笔记吗", false }));
+
+const QString NoteQuestion = QStringLiteral("您确定删除此笔记吗");
+const QString CategoryQuestion = QStringLiteral("您确定删除该分类吗,该操作也会将该分类内的所有笔记删除。");
+
+struct TrashCase {
+    const char* target;
+    QString question;
+};
+
+class DeleteToTrashTest : public UiTest, public ::testing::WithParamInterface<TrashCase> {
+protected:
+    // A note and a category with a folder and a link in it, which the trash takes as they are.
+    void makeStore()
+    {
+        makeNote("A", "x.txt", "x");
+        makeNote("A", "指针.txt", "int *p;");
+        makeFile(storeRoot() / "A" / "sub" / "deep.txt", "deep");
+        fs::create_symlink("x.txt", storeRoot() / "A" / "link.txt");
+        makeNote("B", "z.txt", "z");
+    }
+    fs::path targetPath() const
+    {
+        fs::path path = pathOf(storeRoot(), GetParam().target);
+        return fs::canonical(path.parent_path()) / path.filename();
+    }
+    void deleteAfterYes()
+    {
+        openMainWindow();
+        tree()->expandAll();
+        click(item(QString::fromUtf8(GetParam().target)));
+        answers.then(press("是(&Y)"));
+        clickToolbarButton("删除选中笔记");
+    }
+};
+
+TEST_P(DeleteToTrashTest, YesMovesItIntoTheTrashWhenceItComesBackWhole)
+{
+    makeStore();
+    const auto before = snapshot();
+    const fs::path original = targetPath();
+    deleteAfterYes();
+
+    EXPECT_EQ(answers.shown(), QStringList { "提示|" + GetParam().question });
+    EXPECT_EQ(item(QString::fromUtf8(GetParam().target)), nullptr);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(original)));
+    std::vector<TrashedEntry> trashed = trashedIn(trash());
+    ASSERT_EQ(trashed.size(), 1u);
+    EXPECT_EQ(trashed[0].header, "[Trash Info]");
+    EXPECT_EQ(trashed[0].path, original.string());
+    // Escaped as in URLs: no byte of the Chinese name stands as it is.
+    EXPECT_TRUE(std::none_of(trashed[0].rawPath.begin(), trashed[0].rawPath.end(),
+        [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        << trashed[0].rawPath;
+    EXPECT_TRUE(isJustNow(trashed[0].deletionDate)) << trashed[0].deletionDate;
+
+    restoreFromTrash(trash(), trashed[0]);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(fs::is_symlink(storeRoot() / "A" / "link.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, DeleteToTrashTest,
+    ::testing::Values(TrashCase { "A/指针", NoteQuestion }, TrashCase { "A", CategoryQuestion }));
+
+// As where the store's disk has no trash and the home's is on another disk.
+platform::FileSystemCalls renamesAcrossDisks()
+{
+    platform::FileSystemCalls calls = platform::realFileSystemCalls();
+    calls.rename = [](const char*, const char*) {
+        errno = EXDEV;
+        return -1;
+    };
+    return calls;
+}
+
+struct ForGoodCase {
+    const char* target;
+    QString question;
+    QString forGood;
+    const char* answer;
+    bool removed;
+};
+
+class ForGoodTest : public UiTest, public ::testing::WithParamInterface<ForGoodCase> { };
+
+TEST_P(ForGoodTest, WhereNoTrashTakesItAsksWhetherToDeleteItForGood)
+{
+    const ForGoodCase& c = GetParam();
+    makeNote("A", "x.txt", "x");
+    makeNote("A", "y.txt", "y");
+    makeNote("B", "z.txt", "z");
+    openMainWindow();
+    tree()->expandAll();
+    click(item(QString::fromUtf8(c.target)));
+    const auto before = snapshot();
+    FailingCalls failing(renamesAcrossDisks());
+    answers.then(press("是(&Y)")).then(press(QString::fromUtf8(c.answer)));
+    clickToolbarButton("删除选中笔记");
+
+    EXPECT_EQ(answers.shown(), (QStringList { "提示|" + c.question, "提示|" + c.forGood }));
+    EXPECT_EQ(item(QString::fromUtf8(c.target)) == nullptr, c.removed);
+    if (c.removed) {
+        EXPECT_FALSE(fs::exists(pathOf(storeRoot(), c.target)));
+    } else {
+        EXPECT_EQ(snapshot(), before);
+    }
+    EXPECT_EQ(trashedIn(trash()).size(), 0u);
+    EXPECT_NE(item("B/z"), nullptr);
+}
+
+const QString NoteForGood
+    = QStringLiteral("无法将此笔记移到回收站：不能在不同的磁盘之间移动文件。是否永久删除它？删除后将无法恢复。");
+const QString CategoryForGood = QStringLiteral(
+    "无法将该分类移到回收站：不能在不同的磁盘之间移动文件。是否永久删除该分类及其中的所有笔记？删除后将无法恢复。");
+
+INSTANTIATE_TEST_SUITE_P(Answers, ForGoodTest,
+    ::testing::Values(ForGoodCase { "A/y", NoteQuestion, NoteForGood, "是(&Y)", true },
+        ForGoodCase { "A/y", NoteQuestion, NoteForGood, "否(&N)", false },
+        ForGoodCase { "A", CategoryQuestion, CategoryForGood, "是(&Y)", true },
+        ForGoodCase { "A", CategoryQuestion, CategoryForGood, "否(&N)", false }));
 
 TEST_F(CommandsTest, DeleteWithNothingSelectedAsksNothingAndDeletesNothing)
 {
@@ -129,7 +300,7 @@ TEST_F(CommandsTest, ACategoryNotRemovedCompletelyIsSaidAndShownAsItIsLeft)
     makeNote("A", "keep.txt", "stays");
     openMainWindow();
     click(item("A"));
-    platform::FileSystemCalls calls = platform::realFileSystemCalls();
+    platform::FileSystemCalls calls = renamesAcrossDisks();
     calls.unlinkat = [](int directory, const char* name, int flags) {
         if (std::strcmp(name, "keep.txt") == 0) {
             errno = EACCES;
@@ -138,10 +309,11 @@ TEST_F(CommandsTest, ACategoryNotRemovedCompletelyIsSaidAndShownAsItIsLeft)
         return ::unlinkat(directory, name, flags);
     };
     FailingCalls failing(calls);
-    answers.then(press("是(&Y)")).then(press("确定"));
+    answers.then(press("是(&Y)")).then(press("是(&Y)")).then(press("确定"));
     clickToolbarButton("删除选中笔记");
-    ASSERT_EQ(answers.shown().size(), 2);
-    EXPECT_TRUE(answers.shown()[1].startsWith(QStringLiteral("信息：|删除失败："))) << answers.shown()[1].toStdString();
+    ASSERT_EQ(answers.shown().size(), 3);
+    EXPECT_EQ(answers.shown()[1], "提示|" + CategoryForGood);
+    EXPECT_TRUE(answers.shown()[2].startsWith(QStringLiteral("信息：|删除失败："))) << answers.shown()[2].toStdString();
     EXPECT_EQ(treeText(), QStringLiteral("A(keep)"));
 }
 

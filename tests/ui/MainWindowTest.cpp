@@ -141,10 +141,11 @@ TEST_F(MainWindowTest, NamesComeFromFileNamesWithoutTheirTxt)
 TEST_F(MainWindowTest, ANoteThatCannotBeShownLeavesTheEditorEmptyAndSaysWhy)
 {
     makeFile(storeRoot() / "A" / "bad.txt", "\x81\x20"); // a lead byte without its trail
-    makeNote("A", "gone.txt", "soon deleted");
+    makeNote("A", "gone.txt", "soon a folder");
     openMainWindow();
     tree()->expandAll();
     fs::remove(storeRoot() / "A" / "gone.txt");
+    fs::create_directory(storeRoot() / "A" / "gone.txt");
     answers.then(press("确定")).then(press("确定"));
     setEditorText("before");
     click(item("A/bad"));
@@ -154,9 +155,7 @@ TEST_F(MainWindowTest, ANoteThatCannotBeShownLeavesTheEditorEmptyAndSaysWhy)
     EXPECT_EQ(editorText(), "");
     ASSERT_EQ(answers.shown().size(), 2);
     EXPECT_EQ(answers.shown()[0], QStringLiteral("信息：|该笔记不是有效的GBK文本，无法显示"));
-    EXPECT_TRUE(answers.shown()[1].startsWith(QStringLiteral("信息：|无法读取该笔记：")))
-        << answers.shown()[1].toStdString();
-    EXPECT_GT(answers.shown()[1].size(), QStringLiteral("信息：|无法读取该笔记：").size());
+    EXPECT_EQ(answers.shown()[1], QStringLiteral("信息：|无法读取该笔记：这是一个文件夹，不是文件"));
 }
 
 TEST_F(MainWindowTest, ARightPressOpensTheMenuThenSelectsTheItemForTheChosenCommand)

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <fstream>
 
 std::string gbk(std::string_view utf8)
@@ -40,6 +41,10 @@ void UiTest::SetUp()
 {
     fs::remove_all(storeRoot());
     fs::create_directory(storeRoot());
+    fs::remove_all(home());
+    fs::create_directory(home());
+    ::setenv("HOME", home().c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home() / ".local" / "share").c_str(), 1);
     TheEditor = std::make_unique<CodeEditor>();
     CategoryList.clear();
 }
@@ -50,6 +55,7 @@ void UiTest::TearDown()
     m_mainWindow.reset();
     settle();
     fs::remove_all(storeRoot());
+    fs::remove_all(home());
 }
 
 void UiTest::makeFile(const fs::path& path, std::string_view bytes)

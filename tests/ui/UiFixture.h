@@ -27,6 +27,10 @@ protected:
     void TearDown() override;
 
     static fs::path storeRoot();
+    // The home of the program under test, beside its store on the same disk,
+    // so that what it deletes goes to a trash of the test's own.
+    static fs::path home() { return storeRoot().parent_path() / "home"; }
+    static fs::path trash() { return home() / ".local" / "share" / "Trash"; }
     // A note file under the store with the GBK of a UTF-8 text.
     static void makeNote(std::string_view category, std::string_view fileName, std::string_view utf8Text);
     static void makeFile(const fs::path& path, std::string_view bytes);
