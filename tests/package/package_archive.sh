@@ -42,12 +42,19 @@ said=$(desktop-file-validate "$folder/quillery.desktop" 2>&1) || fail "quillery.
 [ -z "$said" ] || fail "desktop-file-validate says of quillery.desktop: $said"
 
 # Every library that the program and its engine load comes with a package the
-# text names, or with one of what those depend on.
+# text names, or with one of what those depend on, however far down.
 packages=$(sed -n 's/^ *sudo apt-get install //p' "$folder/README.txt" | head -1)
 [ -n "$packages" ] || fail "README.txt names no packages to install"
-allowed=$packages
-for package in $packages; do
-    allowed+=" $(dpkg-query -W -f='${Depends}' "$package" | tr ',|' '\n\n' | awk '{ sub(/:any$/, "", $1); print $1 }')"
+depends_of() {
+    { dpkg-query -W -f='${Depends},${Pre-Depends}' "$1" 2>/dev/null || true; } | tr ',|' '\n\n' \
+        | awk 'NF { sub(/:any$/, "", $1); print $1 }'
+}
+allowed=$(tr ' ' '\n' <<<"$packages")
+unseen=$allowed
+while [ -n "$unseen" ]; do
+    found=$(for package in $unseen; do depends_of "$package"; done | sort -u)
+    unseen=$(comm -13 <(sort -u <<<"$allowed") <(grep . <<<"$found" || true))
+    allowed+=$'\n'$unseen
 done
 package_of() {
     dpkg -S "$1" 2>/dev/null || dpkg -S "/usr$1" 2>/dev/null || dpkg -S "${1#/usr}" 2>/dev/null
@@ -58,7 +65,7 @@ for binary in "$folder/Quillery" "$folder/libSciLexer.so"; do
         case $needed in libasan.* | libubsan.*) continue ;; esac
         path=$(ldd "$binary" | awk -v name="$needed" '$1 == name { print $3 }')
         owner=$(package_of "$path" | head -1 | cut -d: -f1) || fail "no package holds $needed ($path)"
-        tr ' ' '\n' <<<"$allowed" | grep -qxF -- "$owner" || fail "$needed comes with $owner, which README.txt does not bring"
+        grep -qxF -- "$owner" <<<"$allowed" || fail "$needed comes with $owner, which README.txt does not bring"
     done
 done
 
