@@ -43,7 +43,7 @@ said=$(desktop-file-validate "$folder/quillery.desktop" 2>&1) || fail "quillery.
 
 # Every library that the program and its engine load comes with a package the
 # text names, or with one of what those depend on, however far down.
-packages=$(sed -n 's/^ *sudo apt-get install //p' "$folder/README.txt" | head -1)
+packages=$(sed -n '/^ *sudo apt-get install /{s///p;q}' "$folder/README.txt")
 [ -n "$packages" ] || fail "README.txt names no packages to install"
 depends_of() {
     { dpkg-query -W -f='${Depends},${Pre-Depends}' "$1" 2>/dev/null || true; } | tr ',|' '\n\n' \
@@ -64,7 +64,7 @@ for binary in "$folder/Quillery" "$folder/libSciLexer.so"; do
         # A build under the sanitizers carries their runtimes, which no release does.
         case $needed in libasan.* | libubsan.*) continue ;; esac
         path=$(ldd "$binary" | awk -v name="$needed" '$1 == name { print $3 }')
-        owner=$(package_of "$path" | head -1 | cut -d: -f1) || fail "no package holds $needed ($path)"
+        owner=$(package_of "$path" | awk -F: 'NR == 1 { print $1 }') || fail "no package holds $needed ($path)"
         grep -qxF -- "$owner" <<<"$allowed" || fail "$needed comes with $owner, which README.txt does not bring"
     done
 done
@@ -91,7 +91,7 @@ sleep 0.5
 import -window root "$artefacts/started.png"
 [ "$(readlink "/proc/$pid/exe")" = "$folder/Quillery" ] || fail "the entry started $(readlink "/proc/$pid/exe")"
 [ -s "$folder/libSkinH_EL.so" ] || fail "the program wrote no skin library beside itself"
-xprop -id "$main" _NET_WM_ICON | grep -q '= ' || fail "the main window shows no icon"
+[[ $(xprop -id "$main" _NET_WM_ICON) == *'= '* ]] || fail "the main window shows no icon"
 xdotool windowactivate --sync "$main" key Escape
 x_wait_until 10 x_has_ended "$pid" || fail "the program did not end on Esc"
 
