@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Quillery (installing what is missing) and runs every test.
+# Builds Quillery with its tests (installing what is missing, the test tools
+# too) and runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" --tests
 ctest --test-dir "$top/build" --output-on-failure
 
 # The suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then

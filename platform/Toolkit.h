@@ -63,11 +63,13 @@ struct Place {
     int height;
 };
 
-// Pictures of one size, each as XPM data that outlives the list.
+// Pictures of one size in logical pixels, each an SVG drawing that outlives
+// the list. They are drawn for the screen's scale, so they stay sharp on a
+// scaled desktop.
 struct ImageList {
     int width;
     int height;
-    std::vector<const char* const*> pictures;
+    std::vector<std::string_view> pictures;
 };
 
 // A control of a window. The window owns every control's widget; the control
@@ -104,7 +106,8 @@ public:
     // Destroys the window with every control in it.
     ~Window() override;
 
-    void setIcon(const char* const* xpm);
+    // An SVG drawing that outlives the window.
+    void setIcon(std::string_view svg);
     // Raised once, when the window is first opened and its controls exist,
     // before the user can act.
     void onCreated(std::function<void()> handler);

@@ -114,7 +114,7 @@ Toolbar::Toolbar(Window& window, std::string_view name, int height, const ImageL
 void Toolbar::addButton(int picture, std::string_view gbkHint)
 {
     auto* bar = static_cast<ToolbarWidget*>(widget());
-    QAction* action = bar->addAction(QIcon(toolkit::pictureOf(bar->pictures, picture)), QString());
+    QAction* action = bar->addAction(toolkit::pictureOf(bar->pictures, picture), QString());
     action->setToolTip(textFromGbk(gbkHint));
     action->setData(m_positions++);
     if (QWidget* button = bar->widgetForAction(action)) {

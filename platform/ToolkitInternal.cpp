@@ -3,7 +3,6 @@
 #include "platform/Process.h"
 #include "platform/TextConverter.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <new>
@@ -76,13 +75,6 @@ void placeChild(QWidget* widget, Place place)
 {
     widget->setGeometry(place.x, place.y, place.width, place.height);
     widget->show();
-}
-
-QPixmap pictureOf(const ImageList& pictures, int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= pictures.pictures.size())
-        return QPixmap();
-    return QPixmap(pictures.pictures[static_cast<size_t>(index)]);
 }
 
 void endOnHandlerFailure(std::exception_ptr failure)

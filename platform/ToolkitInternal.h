@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-class QPixmap;
+class QIcon;
 
 // What the toolkit's controls share: the texts across the GBK boundary, the
 // places of child widgets and the calls of the program's handlers.
@@ -32,8 +32,12 @@ QString widgetName(std::string_view name);
 // Puts a child widget at its place in the parent's client area, shown with it.
 void placeChild(QWidget* widget, Place place);
 
-// The list's picture, or a null one for an index outside the list.
-QPixmap pictureOf(const ImageList& pictures, int index);
+// An icon drawn from an SVG drawing at whatever size and scale it is shown;
+// selected, it shows the selected drawing when one is given, or the same one.
+QIcon drawnPicture(std::string_view svg, std::string_view selectedSvg = {});
+// The list's picture, or a null icon for an index outside the list; a selected
+// index outside the list shows the picture itself when selected.
+QIcon pictureOf(const ImageList& pictures, int index, int selectedIndex = -1);
 
 // A handler that throws ends the program with the error shown, since an
 // exception must not pass through Qt's event handling.

@@ -146,16 +146,12 @@ struct TreeView::Items : QObject {
     }
 
     // Made once for each pair of pictures and shared by every item that shows
-    // them: a tree of many notes would otherwise read the same picture for each.
-    // The selected picture is always given, or the style would tint the picture.
+    // them: a tree of many notes would otherwise draw the same picture for each.
     QIcon iconOf(int picture, int selectedPicture)
     {
         auto [made, isNew] = icons.try_emplace({picture, selectedPicture});
-        if (isNew) {
-            made->second = QIcon(toolkit::pictureOf(pictures, picture));
-            made->second.addPixmap(
-                toolkit::pictureOf(pictures, selectedPicture == -1 ? picture : selectedPicture), QIcon::Selected);
-        }
+        if (isNew)
+            made->second = toolkit::pictureOf(pictures, picture, selectedPicture);
         return made->second;
     }
 

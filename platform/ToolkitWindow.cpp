@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QWidget>
@@ -187,9 +186,9 @@ Window::~Window()
     delete widget();
 }
 
-void Window::setIcon(const char* const* xpm)
+void Window::setIcon(std::string_view svg)
 {
-    widget()->setWindowIcon(QIcon(QPixmap(xpm)));
+    widget()->setWindowIcon(toolkit::drawnPicture(svg));
 }
 
 void Window::onCreated(std::function<void()> handler)

@@ -5,8 +5,10 @@
 # docs/message-box.png (the add-note window's answer to a save without a
 # category), docs/add-note-window.png (a note being added) and
 # docs/tree-lines.png (the tree's corner of the window, a category open, a
-# note selected, beside a category without notes). Run after a build; the
-# pictures go to the folder given, docs/ when none is.
+# note selected, beside a category without notes) and docs/main-window-200.png
+# (the same corner's window on a desktop scaled to 200%: its layout kept, its
+# pictures drawn for the scale). Run after a build; the pictures go to the
+# folder given, docs/ when none is.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 command -v import >/dev/null || { echo "screenshot.sh needs ImageMagick: apt-get install imagemagick" >&2; exit 1; }
@@ -19,7 +21,8 @@ x_cleanup_dirs+=("$work")
 cp "$top/build/bin/Quillery" "$top/build/bin/libSciLexer.so" "$work/"
 cp -r "$top/resources/sample/CodeData" "$work/"
 
-x_session_start 1280x760
+# Room for the window at twice its size too.
+x_session_start 2400x1400
 x_start_program "$work/Quillery"
 main=$(x_window_named 'Quillery1.0  By Tamberlo')
 sleep 0.5
@@ -93,5 +96,17 @@ x_window_shot "$main" "$work/tree.png"
 convert "$work/tree.png" -crop 480x200+0+0 +repage "$out/tree-lines.png"
 xdotool key Escape
 wait "$program_pid"
-echo "wrote $out/main-window.png, $out/main-window-note.png, $out/message-box.png, $out/add-note-window.png" \
-    "and $out/tree-lines.png"
+
+# The same at 200%, where every place of the client area is twice as far.
+QT_SCALE_FACTOR=2 x_start_program "$work/Quillery"
+main=$(x_window_named 'Quillery1.0  By Tamberlo')
+sleep 0.5
+x_client_origin "$main"
+x_click_at 200 1200
+xdotool key "${keys[@]}" Right Down Down
+sleep 0.5
+x_window_shot "$main" "$out/main-window-200.png"
+xdotool key Escape
+wait "$program_pid"
+echo "wrote $out/main-window.png, $out/main-window-note.png, $out/message-box.png, $out/add-note-window.png," \
+    "$out/tree-lines.png and $out/main-window-200.png"

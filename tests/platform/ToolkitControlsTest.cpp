@@ -4,7 +4,11 @@
 #include "ToolkitFixture.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +61,49 @@ TEST(ToolkitToolbar, ButtonsAreCountedWithTheSeparatorsAndShowTheirHints)
     EXPECT_EQ(hints,
         (std::vector<QString> {
             QString::fromUtf8("新建笔记"), QString::fromUtf8("删除笔记"), QString::fromUtf8("保存") }));
+}
+
+// A stripe one unit wide, two units from the left of a 16 by 15 picture.
+constexpr std::string_view Stripe = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="15">
+<rect x="2" width="1" height="15" fill="#0000C0"/></svg>)";
+
+// The first row of the picture as the screen's pixels hold it: '#' opaque,
+// ' ' clear, '~' anything between, which is a blurred edge.
+std::string firstRow(const QPixmap& drawn)
+{
+    const QImage image = drawn.toImage();
+    std::string row;
+    for (int x = 0; x < image.width(); ++x) {
+        const int alpha = image.pixelColor(x, 0).alpha();
+        row += alpha == 255 ? '#' : alpha == 0 ? ' ' : '~';
+    }
+    return row;
+}
+
+TEST(ToolkitPictures, AreDrawnSharpForTheScaleTheyAreShownAtAndKeepTheirLogicalSize)
+{
+    platform::Window window("Window", "", 400, 300);
+    window.setIcon(Stripe);
+    platform::Toolbar toolbar(window, "Toolbar", 28, { 16, 15, { Stripe } });
+    toolbar.addButton(0, "A");
+    auto* bar = qobject_cast<QToolBar*>(toolbar.widget());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->iconSize(), QSize(16, 15));
+    const std::vector<std::pair<const char*, QIcon>> icons { { "toolbar", bar->actions().first()->icon() },
+        { "window", window.widget()->windowIcon() } };
+    for (const auto& [shown, icon] : icons) {
+        for (int scale : { 1, 2, 3 }) {
+            const QPixmap drawn = icon.pixmap(QSize(16, 15), scale);
+            EXPECT_EQ(drawn.size(), QSize(16, 15) * scale) << shown;
+            EXPECT_EQ(drawn.devicePixelRatio(), scale) << shown;
+            const std::string stripe(scale, '#');
+            EXPECT_EQ(firstRow(drawn), std::string(2 * scale, ' ') + stripe + std::string(13 * scale, ' '))
+                << shown << " at " << scale;
+        }
+        const QColor normal = icon.pixmap(QSize(16, 15), 1).toImage().pixelColor(2, 0);
+        EXPECT_EQ(icon.pixmap(QSize(16, 15), 1, QIcon::Selected).toImage().pixelColor(2, 0), normal) << shown;
+        EXPECT_NE(icon.pixmap(QSize(16, 15), 1, QIcon::Disabled).toImage().pixelColor(2, 0), normal) << shown;
+    }
 }
 
 class TextControlTest : public ::testing::Test {
