@@ -422,9 +422,11 @@ FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(s
 
 namespace {
 
-// Writes the bytes into a temporary file beside the path, flushes it and
-// renames it over whatever the path names, the old owner and mode kept.
-FileStatus putInPlace(const std::string& path, std::string_view bytes, const std::optional<Ownership>& old)
+enum class Flush { ToDisk, No };
+
+// Writes the bytes into a temporary file beside the path, flushes it when
+// asked and renames it over whatever the path names, the old owner and mode kept.
+FileStatus putInPlace(const std::string& path, std::string_view bytes, const std::optional<Ownership>& old, Flush flush)
 {
     std::string directory = splitPath(path).directory;
     TemporaryFile temporary(directory);
@@ -436,14 +438,15 @@ FileStatus putInPlace(const std::string& path, std::string_view bytes, const std
     }
     if (FileStatus written = writeAll(temporary.fd(), bytes); !written.ok())
         return written;
-    if (fileSystemCalls().fsync(temporary.fd()) != 0)
+    if (flush == Flush::ToDisk && fileSystemCalls().fsync(temporary.fd()) != 0)
         return FileStatus::fromErrno();
     if (FileStatus closed = temporary.close(); !closed.ok())
         return closed;
     if (fileSystemCalls().rename(temporary.path().c_str(), path.c_str()) != 0)
         return FileStatus::fromErrno();
     temporary.keep();
-    flushDirectory(directory);
+    if (flush == Flush::ToDisk)
+        flushDirectory(directory);
     return {};
 }
 
@@ -457,7 +460,7 @@ FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes)
     WriteTarget target = writeTargetOf(std::move(disk.path));
     if (!target.status.ok())
         return target.status;
-    return putInPlace(target.path, bytes, target.old);
+    return putInPlace(target.path, bytes, target.old, Flush::ToDisk);
 }
 
 FileStatus replaceFile(std::string_view gbkPath, std::string_view bytes)
@@ -465,7 +468,7 @@ FileStatus replaceFile(std::string_view gbkPath, std::string_view bytes)
     DiskPath disk = toDiskPath(gbkPath);
     if (!disk.status.ok())
         return disk.status;
-    return putInPlace(disk.path, bytes, std::nullopt);
+    return putInPlace(disk.path, bytes, std::nullopt, Flush::No);
 }
 
 FileStatus createDirectory(std::string_view gbkPath)

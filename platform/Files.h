@@ -68,7 +68,9 @@ FileStatus writeWholeFile(std::string_view gbkPath, std::string_view bytes);
 
 // Puts a new file with the bytes at exactly the path, in place of whatever
 // entry is there: a link is replaced, never written through. A failure at any
-// step leaves what was there.
+// step leaves what was there. For a file made anew whenever it is needed: it
+// does not wait for the disk to hold it, which on a busy disk took longer
+// than the rest of a start.
 FileStatus replaceFile(std::string_view gbkPath, std::string_view bytes);
 
 // One level: the parent has to exist.

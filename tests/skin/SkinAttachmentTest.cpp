@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/ProgramDirectory.h"
 #include "editor/CodeEditor.h"
+#include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/Scintilla.h"
 #include "platform/Win32Qt.h"
@@ -95,6 +96,29 @@ TEST_F(SkinAttachmentTest, ALinkBesideTheProgramIsReplacedAndNeverWrittenThrough
         EXPECT_FALSE(fs::is_symlink(besideProgram()));
         EXPECT_EQ(bytesBesideProgram(), carriedLibraryImage());
     }
+}
+
+// Flushing waits for the disk, which a busy disk makes every start wait for;
+// the library is written anew at every start, so nothing is lost without it.
+// A note's save still waits until its bytes are on the disk.
+TEST_F(SkinAttachmentTest, TheLibraryIsWrittenWithoutWaitingForTheDisk)
+{
+    static int flushes;
+    platform::FileSystemCalls counted = platform::realFileSystemCalls();
+    counted.fsync = [](int fd) {
+        ++flushes;
+        return ::fsync(fd);
+    };
+    FailingCalls counting(counted);
+
+    flushes = 0;
+    fs::remove(besideProgram());
+    attachSkin();
+    EXPECT_EQ(bytesBesideProgram(), carriedLibraryImage());
+    EXPECT_EQ(flushes, 0);
+
+    EXPECT_TRUE(platform::writeWholeFile(platform::gbkFromUtf8((home() / "note.txt").string()).value(), "x").ok());
+    EXPECT_GT(flushes, 0);
 }
 
 // A file's bytes mapped as the loader maps a library.
