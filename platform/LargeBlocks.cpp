@@ -41,12 +41,12 @@ struct Mapping {
 };
 
 // Every large block handed out and every mapping kept, found by its start,
-// which is aligned to a huge page as no block of the heap ever is.
+// which is aligned to the grain as no block of the heap ever is.
 class Mappings {
 public:
     void* take(std::size_t size)
     {
-        std::size_t length = (size + HugePageBytes - 1) & ~(HugePageBytes - 1);
+        std::size_t length = (size + MappingGrainBytes - 1) & ~(MappingGrainBytes - 1);
         std::lock_guard lock(m_mutex);
         if (Mapping* kept = keptFor(length)) {
             kept->inUse = true;
@@ -124,22 +124,19 @@ private:
         }
     }
 
-    // Whole huge pages: the engine's line index grows a block at a time, and
-    // one huge page costs one fault where its 4 KB pages cost 512.
     static std::uintptr_t mapAligned(std::size_t length)
     {
         void* mapped
-            = ::mmap(nullptr, length + HugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            = ::mmap(nullptr, length + MappingGrainBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapped == MAP_FAILED)
             return 0;
         auto first = reinterpret_cast<std::uintptr_t>(mapped);
-        std::uintptr_t start = (first + HugePageBytes - 1) & ~(HugePageBytes - 1);
-        std::uintptr_t end = first + length + HugePageBytes;
+        std::uintptr_t start = (first + MappingGrainBytes - 1) & ~(MappingGrainBytes - 1);
+        std::uintptr_t end = first + length + MappingGrainBytes;
         if (start > first)
             ::munmap(mapped, start - first);
         if (end > start + length)
             ::munmap(reinterpret_cast<void*>(start + length), end - (start + length));
-        ::madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
         return start;
     }
 
@@ -156,12 +153,12 @@ Mappings& mappings()
     return *all;
 }
 
-// Every large block starts on a huge page, which no block of the heap does
-// but by chance.
+// Every large block starts on the grain, which no block of the heap does but
+// by chance.
 bool mayBeLarge(const void* block)
 {
     auto start = reinterpret_cast<std::uintptr_t>(block);
-    return start != 0 && (start & (HugePageBytes - 1)) == 0;
+    return start != 0 && (start & (MappingGrainBytes - 1)) == 0;
 }
 
 }  // namespace

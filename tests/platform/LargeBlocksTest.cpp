@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::HugePageBytes;
+using platform::MappingGrainBytes;
 
 // The VmFlags of the mapping that holds the address, from /proc/self/smaps;
 // nothing when no mapping holds it.
@@ -32,12 +32,6 @@ std::optional<std::string> flagsOfMappingAt(std::uintptr_t place)
     return std::nullopt;
 }
 
-bool markedForHugePages(const void* address)
-{
-    std::optional<std::string> flags = flagsOfMappingAt(reinterpret_cast<std::uintptr_t>(address));
-    return flags && flags->find(" hg") != std::string::npos;
-}
-
 class LargeBlocks : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,18 +41,17 @@ protected:
     }
 };
 
-TEST_F(LargeBlocks, ALargeBlockStartsOnAHugePageInAMappingMarkedForHugePages)
+TEST_F(LargeBlocks, ALargeBlockStartsOnTheGrainOfAMappingOfItsOwn)
 {
     std::vector<char> text(10 << 20, 'x');
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(text.data()) % HugePageBytes, 0u);
-    EXPECT_TRUE(markedForHugePages(text.data()));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(text.data()) % MappingGrainBytes, 0u);
     EXPECT_EQ(text.back(), 'x');
 
-    // From a megabyte up, to the end of the last huge page it reaches into.
-    for (std::size_t size : {std::size_t(1) << 20, HugePageBytes + 1}) {
+    // From a megabyte up, to the end of the last grain it reaches into.
+    for (std::size_t size : {std::size_t(1) << 20, MappingGrainBytes + 1}) {
         auto block = std::make_unique<char[]>(size);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.get()) % HugePageBytes, 0u) << size;
-        EXPECT_TRUE(markedForHugePages(block.get() + size - 1)) << size;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.get()) % MappingGrainBytes, 0u) << size;
+        EXPECT_TRUE(flagsOfMappingAt(reinterpret_cast<std::uintptr_t>(block.get()) + size - 1).has_value()) << size;
     }
 }
 
@@ -82,7 +75,7 @@ TEST_F(LargeBlocks, FreedMappingsBeyondWhatIsKeptAreGivenBack)
     std::vector<void*> blocks;
     for (int i = 0; i < 4; ++i)
         blocks.push_back(::operator new(30 << 20));
-    auto huge = reinterpret_cast<std::uintptr_t>(::operator new(platform::KeptMappingsBytes + HugePageBytes));
+    auto huge = reinterpret_cast<std::uintptr_t>(::operator new(platform::KeptMappingsBytes + MappingGrainBytes));
     ::operator delete(reinterpret_cast<void*>(huge));
     EXPECT_FALSE(flagsOfMappingAt(huge).has_value());
 
