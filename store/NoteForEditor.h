@@ -14,7 +14,8 @@
 // at a time by a thread of its own, which reads and converts the next pieces
 // while the caller puts the ones before into the engine: a large note's
 // conversion then takes none of the time the engine's insertion takes.
-// The thread touches nothing but the note's file and its own converter.
+// The thread touches nothing but the note's folder and file, and a converter
+// of its own.
 class NoteForEditor {
 public:
     NoteForEditor(NoteStore store, std::string category, std::string note, NameTwins twins = {});
