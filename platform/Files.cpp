@@ -405,11 +405,14 @@ FileContent readWholeFile(std::string_view gbkPath)
     return {std::move(bytes), {}};
 }
 
-FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(std::string_view piece)>& take)
+FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(std::string_view piece)>& take,
+    const std::function<void(size_t bytes)>& sized)
 {
     OpenedFile file = openForReading(gbkPath);
     if (!file.status.ok())
         return file.status;
+    if (sized)
+        sized(file.size);
     std::string piece(ReadPieceBytes, '\0');
     for (;;) {
         std::optional<size_t> count = readOnce(file.fd.get(), piece.data(), piece.size());

@@ -58,7 +58,9 @@ FileContent readWholeFile(std::string_view gbkPath);
 
 // Reads a regular file a piece at a time, handing each piece to `take` until
 // the end or until `take` says false; a piece lives only during its call.
-FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(std::string_view piece)>& take);
+// `sized`, when given, first hears the size the opened file has.
+FileStatus readFileInPieces(std::string_view gbkPath, const std::function<bool(std::string_view piece)>& take,
+    const std::function<void(size_t bytes)>& sized = {});
 
 // Replaces a file's content so that a failure at any step leaves the old
 // content: a temporary file beside it is written, flushed to disk and renamed

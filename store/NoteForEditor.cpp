@@ -8,7 +8,7 @@ namespace {
 
 // Pieces converted ahead of the caller: enough to keep it busy, few enough
 // to hold little of a large note outside the engine.
-constexpr size_t PiecesAhead = 4;
+constexpr size_t PiecesAhead = 16;
 
 } // namespace
 
@@ -52,17 +52,27 @@ bool NoteForEditor::next(std::string& utf8)
 void NoteForEditor::work(
     const NoteStore& store, const std::string& category, const std::string& note, NameTwins twins)
 {
-    if (measure(store, category, note, twins)) {
-        EditorTextInPieces converter;
-        m_read = store.readNoteInPieces(category, note, [&](std::string_view piece) {
+    EditorTextInPieces converter;
+    size_t fileBytes = 0;
+    bool told = false;
+    m_read = store.readNoteInPieces(
+        category, note,
+        [&](std::string_view piece) {
             std::string_view text = textOfBlock(piece);
             m_cutShort = text.size() < piece.size();
             std::string utf8;
             m_isGbk = converter.convert(text, utf8);
+            if (!told)
+                tellSize(m_isGbk ? std::optional(sizeJudged(m_cutShort ? text.size() : fileBytes, text, utf8.size()))
+                                 : std::nullopt);
+            told = true;
             return m_isGbk && (utf8.empty() || hand(std::move(utf8))) && !m_cutShort;
-        }, twins);
-        m_isGbk = m_isGbk && converter.isComplete();
-    }
+        },
+        twins, [&fileBytes](size_t bytes) { fileBytes = bytes; });
+    m_isGbk = m_isGbk && converter.isComplete();
+    // An empty note has no first piece to judge by; one that cannot be read has no size.
+    if (!told)
+        tellSize(m_read.ok() ? std::optional<size_t>(0) : std::nullopt);
     {
         std::lock_guard lock(m_mutex);
         m_done = true;
@@ -70,22 +80,26 @@ void NoteForEditor::work(
     m_changed.notify_all();
 }
 
-// The size is told whatever comes of it, so that no caller waits for ever.
-bool NoteForEditor::measure(
-    const NoteStore& store, const std::string& category, const std::string& note, NameTwins twins)
+// The first piece's growth from GBK to UTF-8, for the whole file. Reading the
+// note a second time only to count its characters cost as long as the
+// engine's making room, some 4 ms of a 10 MB note's 40; a note whose first
+// piece grows less than the rest makes the engine grow as it fills, which is
+// slower but shows the same.
+size_t NoteForEditor::sizeJudged(size_t fileBytes, std::string_view firstText, size_t firstUtf8Bytes)
 {
-    size_t bytes = 0;
-    m_read = store.readNoteInPieces(category, note, [&bytes](std::string_view piece) {
-        std::string_view text = textOfBlock(piece);
-        bytes += utf8SizeOfGbk(text);
-        return text.size() == piece.size();
-    }, twins);
+    if (firstText.empty() || fileBytes <= firstText.size())
+        return firstUtf8Bytes;
+    return static_cast<size_t>(static_cast<double>(fileBytes) * static_cast<double>(firstUtf8Bytes)
+        / static_cast<double>(firstText.size()));
+}
+
+void NoteForEditor::tellSize(std::optional<size_t> bytes)
+{
     {
         std::lock_guard lock(m_mutex);
-        m_size = m_read.ok() ? std::optional<size_t>(bytes) : std::nullopt;
+        m_size = bytes;
     }
     m_changed.notify_all();
-    return m_read.ok();
 }
 
 // Waits while the caller has enough pieces in hand; false once it stopped.

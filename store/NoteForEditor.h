@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 // A note's text up to its first zero byte, converted for the editor a piece
@@ -24,9 +25,10 @@ public:
     NoteForEditor(const NoteForEditor&) = delete;
     NoteForEditor& operator=(const NoteForEditor&) = delete;
 
-    // The UTF-8 size of the note's text, told before its first piece, for
-    // the engine to make room at once instead of growing as it fills; nothing
-    // when the note cannot be read.
+    // The UTF-8 size of the note's text, judged from its first piece and the
+    // size of its file and told before that piece, for the engine to make
+    // room at once instead of growing as it fills; nothing when the note
+    // cannot be read or is no GBK text.
     std::optional<size_t> utf8Size();
     // The next piece, in place of what `utf8` held; false after the last one,
     // or once reading or converting has failed.
@@ -40,7 +42,8 @@ public:
 
 private:
     void work(const NoteStore& store, const std::string& category, const std::string& note, NameTwins twins);
-    bool measure(const NoteStore& store, const std::string& category, const std::string& note, NameTwins twins);
+    static size_t sizeJudged(size_t fileBytes, std::string_view firstText, size_t firstUtf8Bytes);
+    void tellSize(std::optional<size_t> bytes);
     bool hand(std::string&& piece);
 
     std::mutex m_mutex;

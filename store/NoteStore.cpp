@@ -194,14 +194,15 @@ NoteContent NoteStore::readNote(std::string_view category, std::string_view note
 }
 
 StoreStatus NoteStore::readNoteInPieces(std::string_view category, std::string_view note,
-    const std::function<bool(std::string_view piece)>& take, NameTwins twins) const
+    const std::function<bool(std::string_view piece)>& take, NameTwins twins,
+    const std::function<void(size_t bytes)>& sized) const
 {
     if (!acceptable(category, note))
         return RefusedName;
     NoteFile file = noteFileOf(category, note, twins);
     if (!file.status.ok())
         return file.status;
-    return platform::readFileInPieces(file.path, take);
+    return platform::readFileInPieces(file.path, take, sized);
 }
 
 StoreStatus NoteStore::writeNote(

@@ -77,9 +77,11 @@ public:
         Deletion how = Deletion::ToTrash) const;
     NoteContent readNote(std::string_view category, std::string_view note, NameTwins twins = {}) const;
     // The note a piece at a time, for a note too large to hold twice; `take`
-    // says false to stop reading.
+    // says false to stop reading. `sized`, when given, first hears the size of
+    // the note's file.
     StoreStatus readNoteInPieces(std::string_view category, std::string_view note,
-        const std::function<bool(std::string_view piece)>& take, NameTwins twins = {}) const;
+        const std::function<bool(std::string_view piece)>& take, NameTwins twins = {},
+        const std::function<void(size_t bytes)>& sized = {}) const;
     // A failed write keeps the note's old content.
     StoreStatus writeNote(
         std::string_view category, std::string_view note, std::string_view content, NameTwins twins = {}) const;
