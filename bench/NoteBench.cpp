@@ -83,7 +83,7 @@ void selectingTheLargeNoteStepByStep(benchmark::State& state)
     NoteStore notes(programDirectory());
     std::string category = platform::gbkFromUtf8(store.category).value();
     std::string note = platform::gbkFromUtf8(store.largeNote).value();
-    double measuring = 0, waiting = 0, inserting = 0, painting = 0;
+    double makingRoom = 0, waiting = 0, inserting = 0, painting = 0;
     for (auto _ : state) {
         TheEditor->setText("int small;");
         bench::settle();
@@ -99,7 +99,7 @@ void selectingTheLargeNoteStepByStep(benchmark::State& state)
         std::optional<size_t> room = text.utf8Size();
         if (room)
             TheEditor->allocate(static_cast<std::intptr_t>(*room + *room / 64 + 4096));
-        Clock::time_point measured = Clock::now();
+        Clock::time_point roomMade = Clock::now();
         std::string utf8;
         for (;;) {
             Clock::time_point asked = Clock::now();
@@ -119,12 +119,12 @@ void selectingTheLargeNoteStepByStep(benchmark::State& state)
         painted.waitForPaint();
         Clock::time_point end = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        measuring += std::chrono::duration<double>(measured - start).count();
+        makingRoom += std::chrono::duration<double>(roomMade - start).count();
         painting += std::chrono::duration<double>(end - loaded).count();
     }
     if (TheEditor->getTextLength() != static_cast<LRESULT>(bench::largeNoteUtf8().size()))
         state.SkipWithError("the editor does not hold the large note");
-    state.counters["measure_ms"] = averageMilliseconds(state, measuring);
+    state.counters["room_ms"] = averageMilliseconds(state, makingRoom);
     state.counters["wait_ms"] = averageMilliseconds(state, waiting);
     state.counters["insert_ms"] = averageMilliseconds(state, inserting);
     state.counters["paint_ms"] = averageMilliseconds(state, painting);

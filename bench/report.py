@@ -48,7 +48,7 @@ GUARDS = {
 
 STEPS = {
     "a selection of the 10 MiB note": ("selectingTheLargeNoteStepByStep/manual_time",
-                                       ["measure_ms", "wait_ms", "insert_ms", "paint_ms"]),
+                                       ["room_ms", "wait_ms", "insert_ms", "paint_ms"]),
     "a save of the 10 MiB note": ("savingTheLargeNoteStepByStep/manual_time",
                                   ["fetch_ms", "convert_ms", "write_ms", "messageBox_ms"]),
 }
