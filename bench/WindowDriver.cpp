@@ -1,6 +1,6 @@
 #include "WindowDriver.h"
 
-#include "app/Globals.h"
+#include "app/Startup.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

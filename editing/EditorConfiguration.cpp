@@ -1,6 +1,5 @@
 #include "editing/EditorConfiguration.h"
 
-#include "app/Globals.h"
 #include "editing/IntroductionText.h"
 #include "editing/TypingAids.h"
 #include "editor/CodeEditor.h"

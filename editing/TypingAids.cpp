@@ -1,6 +1,5 @@
 #include "editing/TypingAids.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
 #include "store/TextEncoding.h"
 

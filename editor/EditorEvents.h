@@ -1,42 +1,10 @@
 #pragma once
 
+#include "editor/EditorOperationTable.h"
 #include "platform/Win32Types.h"
 
 #include <cstdint>
 #include <string>
-
-// The events a handler can be registered for, in the order of the
-// registration operations: 24 Scintilla notifications, then the two
-// keyboard events.
-enum EditorEvent : int {
-    StyleNeededEvent,
-    CharAddedEvent,
-    SavePointReachedEvent,
-    ModifyAttemptROEvent,
-    SavePointLeftEvent,
-    UpdateUIEvent,
-    ModifiedEvent,
-    MacroRecordEvent,
-    MarginClickEvent,
-    NeedShownEvent,
-    PaintedEvent,
-    UserListSelectionEvent,
-    DwellStartEvent,
-    DwellEndEvent,
-    ZoomEvent,
-    HotSpotClickEvent,
-    HotSpotDoubleClickEvent,
-    HotSpotReleaseClickEvent,
-    IndicatorClickEvent,
-    IndicatorReleaseEvent,
-    CallTipClickEvent,
-    AutoCSelectionEvent,
-    AutoCCancelledEvent,
-    AutoCCharDeletedEvent,
-    KeyRepeatOrReleaseEvent,
-    KeyPressEvent,
-    EditorEventCount
-};
 
 // The handlers, by the arguments their events give, named after the fields
 // of the notification record. A text argument lasts for the call only.
@@ -56,3 +24,38 @@ using PositionModifiersHandler = void (*)(std::int32_t position, std::int32_t mo
 using AutoCSelectionHandler = void (*)(std::int32_t position, const std::string& text);
 // The hook's virtual-key code and keystroke flags.
 using KeyHandler = void (*)(std::int32_t virtualKey, std::int32_t flags);
+
+// The events a handler can be registered for, in the order of the
+// registration operations: 24 Scintilla notifications, then the two
+// keyboard events.
+enum EditorEvent : int {
+#define QUILLERY_EVENT_NAME(position, Name, ...) Name##Event,
+    QUILLERY_EDITOR_OPERATIONS(
+        QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_EVENT_NAME, QUILLERY_EVENT_NAME)
+#undef QUILLERY_EVENT_NAME
+        EditorEventCount
+};
+
+// One slot per event, named after it and typed as its handler; an empty slot
+// means that no handler is registered.
+struct EditorEventSlotTable {
+#define QUILLERY_EVENT_SLOT(position, Event, HandlerType, ...) HandlerType Event = nullptr;
+    QUILLERY_EDITOR_OPERATIONS(
+        QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_EVENT_SLOT, QUILLERY_EVENT_SLOT)
+#undef QUILLERY_EVENT_SLOT
+
+    bool isEmpty(EditorEvent event) const
+    {
+        switch (event) {
+#define QUILLERY_EVENT_EMPTY(position, Name, ...)                                                                      \
+    case Name##Event:                                                                                                  \
+        return Name == nullptr;
+            QUILLERY_EDITOR_OPERATIONS(QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW,
+                QUILLERY_EVENT_EMPTY, QUILLERY_EVENT_EMPTY)
+#undef QUILLERY_EVENT_EMPTY
+        case EditorEventCount:
+            break;
+        }
+        return true;
+    }
+};

@@ -1,8 +1,7 @@
 #include "editor/EditorRouting.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
-#include "editor/EditorEvents.h"
+#include "editor/EditorState.h"
 #include "platform/Scintilla.h"
 #include "platform/Win32.h"
 
@@ -13,21 +12,21 @@
 
 namespace {
 
-// A slot keeps every kind of handler as one type; each route calls it back
-// with the signature it was registered with.
-template <typename Handler> EditorEventHandler slotOf(Handler handler)
-{
-    return reinterpret_cast<EditorEventHandler>(handler);
-}
-
-template <typename Handler> Handler handlerIn(EditorEventHandler slot)
-{
-    return reinterpret_cast<Handler>(slot);
-}
-
 std::int32_t arg(std::intptr_t field)
 {
     return static_cast<std::int32_t>(field);
+}
+
+// A registered handler, as the slot keeps it; the call tip's is given as
+// its address.
+template <typename Handler> Handler handlerFrom(Handler handler)
+{
+    return handler;
+}
+
+template <typename Handler> Handler handlerFrom(std::intptr_t address)
+{
+    return reinterpret_cast<Handler>(address);
 }
 
 // One notification as the handlers see it: the record and its own copy of
@@ -37,112 +36,61 @@ struct Notice {
     std::string text;
 };
 
-using Invoke = void (*)(EditorEventHandler slot, const Notice& notice);
-
-struct Route {
-    UINT code;
-    EditorEvent event;
-    Invoke invoke;
-};
-
-void callWithNothing(EditorEventHandler slot, const Notice&)
+void callWithNothing(NoArgumentHandler handler, const Notice&)
 {
-    handlerIn<NoArgumentHandler>(slot)();
+    handler();
 }
 
-void callWithPosition(EditorEventHandler slot, const Notice& n)
+void callWithPosition(PositionHandler handler, const Notice& n)
 {
-    handlerIn<PositionHandler>(slot)(arg(n.record.position));
+    handler(arg(n.record.position));
 }
 
-void callWithPositionAndModifiers(EditorEventHandler slot, const Notice& n)
+void callWithPositionAndModifiers(PositionModifiersHandler handler, const Notice& n)
 {
-    handlerIn<PositionModifiersHandler>(slot)(arg(n.record.position), n.record.modifiers);
+    handler(arg(n.record.position), n.record.modifiers);
 }
 
-void callWithPositionAndPoint(EditorEventHandler slot, const Notice& n)
+void callWithPositionAndPoint(DwellHandler handler, const Notice& n)
 {
-    handlerIn<DwellHandler>(slot)(arg(n.record.position), n.record.x, n.record.y);
+    handler(arg(n.record.position), n.record.x, n.record.y);
 }
 
-void callWithCharacter(EditorEventHandler slot, const Notice& n)
+void callWithCharacter(CharAddedHandler handler, const Notice& n)
 {
-    handlerIn<CharAddedHandler>(slot)(n.record.ch);
+    handler(n.record.ch);
 }
 
-void callWithUpdate(EditorEventHandler slot, const Notice& n)
+void callWithUpdate(UpdateUIHandler handler, const Notice& n)
 {
-    handlerIn<UpdateUIHandler>(slot)(n.record.updated, n.record.ch);
+    handler(n.record.updated, n.record.ch);
 }
 
-void callWithModification(EditorEventHandler slot, const Notice& n)
+void callWithModification(ModifiedHandler handler, const Notice& n)
 {
     const SCNotification& r = n.record;
-    handlerIn<ModifiedHandler>(slot)(arg(r.position), r.modificationType, n.text, arg(r.length), arg(r.linesAdded),
-        arg(r.line), r.foldLevelNow, r.foldLevelPrev, r.token, arg(r.annotationLinesAdded));
+    handler(arg(r.position), r.modificationType, n.text, arg(r.length), arg(r.linesAdded), arg(r.line), r.foldLevelNow,
+        r.foldLevelPrev, r.token, arg(r.annotationLinesAdded));
 }
 
-void callWithRecordedMessage(EditorEventHandler slot, const Notice& n)
+void callWithRecordedMessage(MacroRecordHandler handler, const Notice& n)
 {
-    handlerIn<MacroRecordHandler>(slot)(n.record.message, n.record.wParam, n.record.lParam);
+    handler(n.record.message, n.record.wParam, n.record.lParam);
 }
 
-void callWithMarginClick(EditorEventHandler slot, const Notice& n)
+void callWithMarginClick(MarginClickHandler handler, const Notice& n)
 {
-    handlerIn<MarginClickHandler>(slot)(n.record.modifiers, arg(n.record.position), n.record.margin);
+    handler(n.record.modifiers, arg(n.record.position), n.record.margin);
 }
 
-void callWithUserListChoice(EditorEventHandler slot, const Notice& n)
+void callWithUserListChoice(UserListSelectionHandler handler, const Notice& n)
 {
-    handlerIn<UserListSelectionHandler>(slot)(n.record.listType, n.text, arg(n.record.position));
+    handler(n.record.listType, n.text, arg(n.record.position));
 }
 
-void callWithListChoice(EditorEventHandler slot, const Notice& n)
+void callWithListChoice(AutoCSelectionHandler handler, const Notice& n)
 {
-    handlerIn<AutoCSelectionHandler>(slot)(arg(n.record.position), n.text);
-}
-
-// Which handler each notification goes to, and which fields of its record
-// are the handler's arguments.
-constexpr Route Routes[] = {
-    { SCN_STYLENEEDED, StyleNeededEvent, callWithPosition },
-    { SCN_CHARADDED, CharAddedEvent, callWithCharacter },
-    { SCN_SAVEPOINTREACHED, SavePointReachedEvent, callWithNothing },
-    { SCN_MODIFYATTEMPTRO, ModifyAttemptROEvent, callWithNothing },
-    { SCN_SAVEPOINTLEFT, SavePointLeftEvent, callWithNothing },
-    { SCN_UPDATEUI, UpdateUIEvent, callWithUpdate },
-    { SCN_MODIFIED, ModifiedEvent, callWithModification },
-    { SCN_MACRORECORD, MacroRecordEvent, callWithRecordedMessage },
-    { SCN_MARGINCLICK, MarginClickEvent, callWithMarginClick },
-    { SCN_NEEDSHOWN, NeedShownEvent, callWithPosition },
-    { SCN_PAINTED, PaintedEvent, callWithNothing },
-    { SCN_USERLISTSELECTION, UserListSelectionEvent, callWithUserListChoice },
-    { SCN_DWELLSTART, DwellStartEvent, callWithPositionAndPoint },
-    { SCN_DWELLEND, DwellEndEvent, callWithPositionAndPoint },
-    { SCN_ZOOM, ZoomEvent, callWithNothing },
-    { SCN_HOTSPOTCLICK, HotSpotClickEvent, callWithPositionAndModifiers },
-    { SCN_HOTSPOTDOUBLECLICK, HotSpotDoubleClickEvent, callWithPositionAndModifiers },
-    { SCN_HOTSPOTRELEASECLICK, HotSpotReleaseClickEvent, callWithNothing },
-    { SCN_INDICATORCLICK, IndicatorClickEvent, callWithPositionAndModifiers },
-    { SCN_INDICATORRELEASE, IndicatorReleaseEvent, callWithPositionAndModifiers },
-    { SCN_CALLTIPCLICK, CallTipClickEvent, callWithPosition },
-    { SCN_AUTOCSELECTION, AutoCSelectionEvent, callWithListChoice },
-    { SCN_AUTOCCANCELLED, AutoCCancelledEvent, callWithNothing },
-    { SCN_AUTOCCHARDELETED, AutoCCharDeletedEvent, callWithNothing },
-};
-
-const Route* routeOf(UINT code)
-{
-    for (const Route& route : Routes) {
-        if (route.code == code)
-            return &route;
-    }
-    return nullptr;
-}
-
-HWND editorWindow()
-{
-    return TheEditor == nullptr ? nullptr : TheEditor->windowHandle();
+    handler(arg(n.record.position), n.text);
 }
 
 // The record up to its field `updated`, as much as the engine's senders fill.
@@ -159,6 +107,47 @@ std::string textOf(const SCNotification& record)
     return std::string(record.text);
 }
 
+Notice noticeAt(LPARAM address)
+{
+    Notice notice {};
+    static_assert(std::is_trivially_copyable_v<SCNotification>);
+    std::memcpy(static_cast<void*>(&notice.record), reinterpret_cast<const void*>(address), RecordSize);
+    notice.text = textOf(notice.record);
+    return notice;
+}
+
+// A notification the editor routes: its code, and the delivery to the
+// handler in its slot, if any, with the record's fields as the arguments.
+struct Route {
+    UINT code;
+    void (*deliver)(LPARAM address);
+};
+
+// The text is copied only for a handler: a modification carries the whole
+// text inserted or deleted, all of a note's text when one is loaded.
+#define QUILLERY_ROUTE(position, Event, HandlerType, Parameter, notification, call)                                    \
+    { notification, [](LPARAM address) {                                                                               \
+         if (HandlerType handler = EditorEventSlots.Event)                                                             \
+             call(handler, noticeAt(address));                                                                         \
+     } },
+constexpr Route Routes[] = { QUILLERY_EDITOR_OPERATIONS(
+    QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_ROUTE, QUILLERY_NO_ROW) };
+#undef QUILLERY_ROUTE
+
+const Route* routeOf(UINT code)
+{
+    for (const Route& route : Routes) {
+        if (route.code == code)
+            return &route;
+    }
+    return nullptr;
+}
+
+HWND editorWindow()
+{
+    return TheEditor == nullptr ? nullptr : TheEditor->windowHandle();
+}
+
 // True when the notification came from the editor and is not passed on.
 bool routeNotification(HWND editor, LPARAM address)
 {
@@ -172,15 +161,7 @@ bool routeNotification(HWND editor, LPARAM address)
     const Route* route = routeOf(header.code);
     if (route == nullptr)
         return false;
-    // The text is copied only for a handler: a modification carries the whole
-    // text inserted or deleted, all of a note's text when one is loaded.
-    if (EditorEventHandler slot = EditorEventSlots[route->event]) {
-        Notice notice {};
-        static_assert(std::is_trivially_copyable_v<SCNotification>);
-        std::memcpy(static_cast<void*>(&notice.record), reinterpret_cast<const void*>(address), RecordSize);
-        notice.text = textOf(notice.record);
-        route->invoke(slot, notice);
-    }
+    route->deliver(address);
     return route->code != SCN_PAINTED;
 }
 
@@ -199,11 +180,6 @@ private:
     HWND m_window;
     PAINTSTRUCT m_paint {};
 };
-
-void registerHandler(EditorEvent event, EditorEventHandler handler)
-{
-    EditorEventSlots[event] = handler;
-}
 
 } // namespace
 
@@ -226,137 +202,20 @@ LRESULT keyboardHookProc(int, WPARAM wParam, LPARAM lParam)
     // going down.
     if (wParam == VK_TAB)
         SendMessageA(editorWindow(), wasDown ? WM_KEYDOWN : WM_KEYUP, wParam, lParam);
-    if (EditorEventHandler slot = EditorEventSlots[wasDown ? KeyRepeatOrReleaseEvent : KeyPressEvent])
-        handlerIn<KeyHandler>(slot)(arg(static_cast<std::intptr_t>(wParam)), arg(lParam));
+    if (KeyHandler handler = wasDown ? EditorEventSlots.KeyRepeatOrRelease : EditorEventSlots.KeyPress)
+        handler(arg(static_cast<std::intptr_t>(wParam)), arg(lParam));
     return 0;
 }
 
-void CodeEditor::setStyleNeededHandler(PositionHandler handler)
-{
-    registerHandler(StyleNeededEvent, slotOf(handler));
-}
-
-void CodeEditor::setCharAddedHandler(CharAddedHandler handler)
-{
-    registerHandler(CharAddedEvent, slotOf(handler));
-}
-
-void CodeEditor::setSavePointReachedHandler(NoArgumentHandler handler)
-{
-    registerHandler(SavePointReachedEvent, slotOf(handler));
-}
-
-void CodeEditor::setModifyAttemptROHandler(NoArgumentHandler handler)
-{
-    registerHandler(ModifyAttemptROEvent, slotOf(handler));
-}
-
-void CodeEditor::setSavePointLeftHandler(NoArgumentHandler handler)
-{
-    registerHandler(SavePointLeftEvent, slotOf(handler));
-}
-
-void CodeEditor::setUpdateUIHandler(UpdateUIHandler handler)
-{
-    registerHandler(UpdateUIEvent, slotOf(handler));
-}
-
-void CodeEditor::setModifiedHandler(ModifiedHandler handler)
-{
-    registerHandler(ModifiedEvent, slotOf(handler));
-}
-
-void CodeEditor::setMacroRecordHandler(MacroRecordHandler handler)
-{
-    registerHandler(MacroRecordEvent, slotOf(handler));
-}
-
-void CodeEditor::setMarginClickHandler(MarginClickHandler handler)
-{
-    registerHandler(MarginClickEvent, slotOf(handler));
-}
-
-void CodeEditor::setNeedShownHandler(PositionHandler handler)
-{
-    registerHandler(NeedShownEvent, slotOf(handler));
-}
-
-void CodeEditor::setPaintedHandler(NoArgumentHandler handler)
-{
-    registerHandler(PaintedEvent, slotOf(handler));
-}
-
-void CodeEditor::setUserListSelectionHandler(UserListSelectionHandler handler)
-{
-    registerHandler(UserListSelectionEvent, slotOf(handler));
-}
-
-void CodeEditor::setDwellStartHandler(DwellHandler handler)
-{
-    registerHandler(DwellStartEvent, slotOf(handler));
-}
-
-void CodeEditor::setDwellEndHandler(DwellHandler handler)
-{
-    registerHandler(DwellEndEvent, slotOf(handler));
-}
-
-void CodeEditor::setZoomHandler(NoArgumentHandler handler)
-{
-    registerHandler(ZoomEvent, slotOf(handler));
-}
-
-void CodeEditor::setHotSpotClickHandler(PositionModifiersHandler handler)
-{
-    registerHandler(HotSpotClickEvent, slotOf(handler));
-}
-
-void CodeEditor::setHotSpotDoubleClickHandler(PositionModifiersHandler handler)
-{
-    registerHandler(HotSpotDoubleClickEvent, slotOf(handler));
-}
-
-void CodeEditor::setHotSpotReleaseClickHandler(NoArgumentHandler handler)
-{
-    registerHandler(HotSpotReleaseClickEvent, slotOf(handler));
-}
-
-void CodeEditor::setIndicatorClickHandler(PositionModifiersHandler handler)
-{
-    registerHandler(IndicatorClickEvent, slotOf(handler));
-}
-
-void CodeEditor::setIndicatorReleaseHandler(PositionModifiersHandler handler)
-{
-    registerHandler(IndicatorReleaseEvent, slotOf(handler));
-}
-
-void CodeEditor::setCallTipClickHandler(std::intptr_t handlerAddress)
-{
-    registerHandler(CallTipClickEvent, reinterpret_cast<EditorEventHandler>(handlerAddress));
-}
-
-void CodeEditor::setAutoCSelectionHandler(AutoCSelectionHandler handler)
-{
-    registerHandler(AutoCSelectionEvent, slotOf(handler));
-}
-
-void CodeEditor::setAutoCCancelledHandler(NoArgumentHandler handler)
-{
-    registerHandler(AutoCCancelledEvent, slotOf(handler));
-}
-
-void CodeEditor::setAutoCCharDeletedHandler(NoArgumentHandler handler)
-{
-    registerHandler(AutoCCharDeletedEvent, slotOf(handler));
-}
-
-void CodeEditor::setKeyRepeatOrReleaseHandler(KeyHandler handler)
-{
-    registerHandler(KeyRepeatOrReleaseEvent, slotOf(handler));
-}
-
-void CodeEditor::setKeyPressHandler(KeyHandler handler)
-{
-    registerHandler(KeyPressEvent, slotOf(handler));
-}
+#define QUILLERY_REGISTER_NOTIFY(position, Event, HandlerType, Parameter, ...)                                         \
+    void CodeEditor::set##Event##Handler(Parameter handler)                                                            \
+    {                                                                                                                  \
+        EditorEventSlots.Event = handlerFrom<HandlerType>(handler);                                                    \
+    }
+#define QUILLERY_REGISTER_KEY(position, Event, HandlerType)                                                            \
+    void CodeEditor::set##Event##Handler(HandlerType handler)                                                          \
+    {                                                                                                                  \
+        EditorEventSlots.Event = handler;                                                                              \
+    }
+QUILLERY_EDITOR_OPERATIONS(
+    QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_REGISTER_NOTIFY, QUILLERY_REGISTER_KEY)

@@ -1,7 +1,8 @@
 #include "app/Globals.h"
 #include "app/ProgramDirectory.h"
+#include "app/Startup.h"
 #include "editor/CodeEditor.h"
-#include "editor/EditorEvents.h"
+#include "editor/EditorState.h"
 
 #include <unistd.h>
 
@@ -11,12 +12,13 @@
 
 namespace {
 
-void someHandler() {}
+void someCharHandler(std::int32_t) {}
+void someMarginHandler(std::int32_t, std::int32_t, std::int32_t) {}
 
 TEST(Globals, InitializeCreatesAnEditorWithoutAWindowAndAnEmptyList)
 {
-    EditorEventSlots[CharAddedEvent] = someHandler;
-    EditorEventSlots[MarginClickEvent] = someHandler;
+    EditorEventSlots.CharAdded = someCharHandler;
+    EditorEventSlots.MarginClick = someMarginHandler;
     CategoryList = {"left over"};
 
     initializeGlobals();
@@ -25,9 +27,9 @@ TEST(Globals, InitializeCreatesAnEditorWithoutAWindowAndAnEmptyList)
     EXPECT_EQ(TheEditor->errorText(), "");
     EXPECT_TRUE(CategoryList.empty());
     // The editor's construction empties the char-added slot, and only that one.
-    EXPECT_EQ(EditorEventSlots[CharAddedEvent], nullptr);
-    EXPECT_EQ(EditorEventSlots[MarginClickEvent], someHandler);
-    EditorEventSlots[MarginClickEvent] = nullptr;
+    EXPECT_EQ(EditorEventSlots.CharAdded, nullptr);
+    EXPECT_EQ(EditorEventSlots.MarginClick, someMarginHandler);
+    EditorEventSlots.MarginClick = nullptr;
     destroyGlobals();
 }
 

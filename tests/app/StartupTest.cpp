@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "app/Startup.h"
 #include "editor/CodeEditor.h"
 #include "platform/Process.h"

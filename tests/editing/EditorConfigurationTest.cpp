@@ -1,12 +1,15 @@
 #include "EditingFixture.h"
 
-#include "app/Globals.h"
 #include "editing/IntroductionText.h"
 #include "editing/TypingAids.h"
 #include "editor/CodeEditor.h"
+#include "editor/EditorState.h"
 #include "platform/Scintilla.h"
 
 #include <Qsci/qscilexercpp.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -96,19 +99,17 @@ TEST_F(EditorConfigurationTest, HasItsFontLexerAndHandlers)
     EXPECT_EQ(textOf(Base::SCI_GETLEXERLANGUAGE), "cpp");
     EXPECT_EQ(textOf(Base::SCI_GETPROPERTY, reinterpret_cast<unsigned long>("fold")), "1");
 
-    const std::pair<EditorEvent, EditorEventHandler> registered[] = {
-        { CharAddedEvent, reinterpret_cast<EditorEventHandler>(onCharAdded) },
-        { MarginClickEvent, reinterpret_cast<EditorEventHandler>(onMarginClick) },
-        { UpdateUIEvent, reinterpret_cast<EditorEventHandler>(onUpdateUI) },
-        { AutoCSelectionEvent, reinterpret_cast<EditorEventHandler>(onAutoCompleteSelection) },
-        { KeyRepeatOrReleaseEvent, reinterpret_cast<EditorEventHandler>(onKeyRepeatOrRelease) },
-        { KeyPressEvent, reinterpret_cast<EditorEventHandler>(onKeyPress) },
-    };
+    EXPECT_EQ(EditorEventSlots.CharAdded, onCharAdded);
+    EXPECT_EQ(EditorEventSlots.MarginClick, onMarginClick);
+    EXPECT_EQ(EditorEventSlots.UpdateUI, onUpdateUI);
+    EXPECT_EQ(EditorEventSlots.AutoCSelection, onAutoCompleteSelection);
+    EXPECT_EQ(EditorEventSlots.KeyRepeatOrRelease, onKeyRepeatOrRelease);
+    EXPECT_EQ(EditorEventSlots.KeyPress, onKeyPress);
+    const EditorEvent registered[]
+        = { CharAddedEvent, MarginClickEvent, UpdateUIEvent, AutoCSelectionEvent, KeyRepeatOrReleaseEvent, KeyPressEvent };
     for (int event = 0; event < EditorEventCount; ++event) {
-        EditorEventHandler expected = nullptr;
-        for (const auto& [registeredEvent, handler] : registered)
-            expected = registeredEvent == event ? handler : expected;
-        EXPECT_EQ(EditorEventSlots[event], expected) << "event " << event;
+        bool isRegistered = std::find(std::begin(registered), std::end(registered), event) != std::end(registered);
+        EXPECT_EQ(EditorEventSlots.isEmpty(static_cast<EditorEvent>(event)), !isRegistered) << "event " << event;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "EditingFixture.h"
 
-#include "app/Globals.h"
 #include "editing/TypingAids.h"
 #include "editor/CodeEditor.h"
 

@@ -1,6 +1,5 @@
 #include "EditingFixture.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
 
 #include <QApplication>

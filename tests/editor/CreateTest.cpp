@@ -2,7 +2,7 @@
 
 #include "EditorFixture.h"
 
-#include "app/Globals.h"
+#include "editor/EditorState.h"
 #include "editor/CodeEditor.h"
 #include "editor/EditorRouting.h"
 #include "platform/Scintilla.h"

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "app/Globals.h"
+#include "editor/EditorState.h"
 #include "editor/CodeEditor.h"
 #include "platform/Win32.h"
 #include "platform/Win32Qt.h"
@@ -42,7 +42,7 @@ std::vector<std::string>& handlerCalls()
 
 void EditorTest::SetUp()
 {
-    EditorEventSlots.fill(nullptr);
+    EditorEventSlots = {};
     SavedHostWndProc = nullptr;
     handlerCalls().clear();
     TheEditor = std::make_unique<CodeEditor>();
@@ -59,7 +59,7 @@ void EditorTest::TearDown()
 {
     TheEditor.reset();
     m_host.reset();
-    EditorEventSlots.fill(nullptr);
+    EditorEventSlots = {};
 }
 
 void EditorTest::createEditor()

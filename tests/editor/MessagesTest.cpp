@@ -4,7 +4,7 @@
 #include "EditorFixture.h"
 #include "RecordingEngine.h"
 
-#include "app/Globals.h"
+#include "editor/EditorState.h"
 #include "editor/CodeEditor.h"
 #include "platform/Scintilla.h"
 #include "platform/TextConverter.h"

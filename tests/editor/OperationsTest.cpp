@@ -2,7 +2,6 @@
 
 #include "EditorFixture.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
 #include "platform/Scintilla.h"
 #include "platform/TextConverter.h"

@@ -3,7 +3,6 @@
 
 #include "EditorFixture.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
 #include "platform/Scintilla.h"
 #include "platform/Win32.h"

@@ -1,7 +1,6 @@
 #include "FaultFixture.h"
 #include "LargeNote.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
 #include "platform/TextConverter.h"
 

@@ -7,7 +7,6 @@
 #include "FakeEngine.h"
 #include "FuzzCheck.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
 #include "platform/TextConverter.h"
 #include "platform/Win32Qt.h"

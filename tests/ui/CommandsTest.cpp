@@ -1,7 +1,6 @@
 #include "TrashContents.h"
 #include "UiFixture.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
 #include "platform/FileSystemCalls.h"
 

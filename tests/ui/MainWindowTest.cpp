@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "editor/CodeEditor.h"
+#include "editor/EditorState.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -277,7 +278,7 @@ protected:
     }
     void TearDown() override
     {
-        EditorEventSlots[ModifiedEvent] = nullptr;
+        EditorEventSlots.Modified = nullptr;
         UiTest::TearDown();
     }
 };

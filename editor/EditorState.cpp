@@ -1,0 +1,4 @@
+#include "editor/EditorState.h"
+
+WNDPROC SavedHostWndProc = nullptr;
+EditorEventSlotTable EditorEventSlots;
