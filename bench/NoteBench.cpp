@@ -6,9 +6,9 @@
 #include "BenchStores.h"
 #include "Floors.h"
 #include "WindowDriver.h"
-#include "app/Globals.h"
 #include "app/ProgramDirectory.h"
 #include "editor/CodeEditor.h"
+#include "editor/FreshDocument.h"
 #include "platform/Toolkit.h"
 #include "platform/TextConverter.h"
 #include "store/NoteForEditor.h"
@@ -89,37 +89,32 @@ void selectingTheLargeNoteStepByStep(benchmark::State& state)
         bench::settle();
         painted.reset();
         Clock::time_point start = Clock::now();
-        // What the selection sends: the text in pieces into the room made for it, reported to no
-        // one and without undo copies, while the next pieces are read and converted beside it.
-        LRESULT reported = TheEditor->sendMessage(SCI_GETMODEVENTMASK);
-        TheEditor->sendMessage(SCI_SETMODEVENTMASK, 0);
-        TheEditor->setUndoCollection(false);
-        TheEditor->setText(std::string());
-        NoteForEditor text(notes, category, note);
-        std::optional<size_t> room = text.utf8Size();
-        if (room)
-            TheEditor->allocate(static_cast<std::intptr_t>(*room + *room / 64 + 4096));
-        Clock::time_point roomMade = Clock::now();
-        std::string utf8;
-        for (;;) {
-            Clock::time_point asked = Clock::now();
-            if (!text.next(utf8))
-                break;
-            Clock::time_point given = Clock::now();
-            TheEditor->appendText(utf8);
-            waiting += std::chrono::duration<double>(given - asked).count();
-            inserting += bench::secondsSince(given);
+        // What the selection does: the text in pieces into the room made for it, as a fresh
+        // document, while the next pieces are read and converted beside it.
+        {
+            FreshDocument document(*TheEditor);
+            NoteForEditor text(notes, category, note);
+            if (std::optional<size_t> room = text.utf8Size())
+                document.reserve(*room);
+            Clock::time_point roomMade = Clock::now();
+            makingRoom += std::chrono::duration<double>(roomMade - start).count();
+            std::string utf8;
+            for (;;) {
+                Clock::time_point asked = Clock::now();
+                if (!text.next(utf8))
+                    break;
+                Clock::time_point given = Clock::now();
+                document.append(utf8);
+                waiting += std::chrono::duration<double>(given - asked).count();
+                inserting += bench::secondsSince(given);
+            }
+            if (!text.isWhole())
+                state.SkipWithError("the note was not read whole");
         }
-        if (!text.isWhole())
-            state.SkipWithError("the note was not read whole");
-        TheEditor->setUndoCollection(true);
-        TheEditor->emptyUndoBuffer();
-        TheEditor->sendMessage(SCI_SETMODEVENTMASK, static_cast<WPARAM>(reported));
         Clock::time_point loaded = Clock::now();
         painted.waitForPaint();
         Clock::time_point end = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        makingRoom += std::chrono::duration<double>(roomMade - start).count();
         painting += std::chrono::duration<double>(end - loaded).count();
     }
     if (TheEditor->getTextLength() != static_cast<LRESULT>(bench::largeNoteUtf8().size()))
@@ -186,8 +181,7 @@ void savingTheLargeNoteStepByStep(benchmark::State& state)
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         // What the save reads: the engine's own text, where it lies.
-        auto length = static_cast<size_t>(TheEditor->getTextLength());
-        std::string_view text(reinterpret_cast<const char*>(TheEditor->sendMessage(SCI_GETCHARACTERPOINTER)), length);
+        std::string_view text = TheEditor->textView();
         Clock::time_point fetched = Clock::now();
         ConvertedText gbk = toStoreText(text);
         Clock::time_point converted = Clock::now();

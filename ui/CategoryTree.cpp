@@ -1,7 +1,6 @@
 #include "ui/CategoryTree.h"
 
 #include "app/Globals.h"
-#include "editor/CodeEditor.h"
 #include "store/NoteName.h"
 #include "ui/NoteInEditor.h"
 #include "ui/Store.h"

@@ -1,6 +1,5 @@
 #include "ui/Commands.h"
 
-#include "app/Globals.h"
 #include "editor/CodeEditor.h"
 #include "store/NoteName.h"
 #include "store/TextEncoding.h"
@@ -18,15 +17,6 @@ using platform::NoTreeItem;
 using platform::TreeItem;
 
 namespace {
-
-// The editor's whole text where the engine holds it, without a copy: valid
-// until the engine is next sent a message, and empty without an engine.
-std::string_view editorText()
-{
-    auto length = static_cast<size_t>(std::max<LRESULT>(TheEditor->getTextLength(), 0));
-    const auto* bytes = reinterpret_cast<const char*>(TheEditor->sendMessage(SCI_GETCHARACTERPOINTER));
-    return bytes == nullptr ? std::string_view() : std::string_view(bytes, length);
-}
 
 bool askYesNo(std::string_view question)
 {
@@ -139,7 +129,7 @@ void saveEditedNote(const platform::TreeView& tree)
         platform::messageBox("该笔记未能完整显示，保存会丢掉它原有的内容，未保存");
         return;
     }
-    ConvertedText text = toStoreText(editorText());
+    ConvertedText text = toStoreText(TheEditor->textView());
     if (text.failed) {
         platform::messageBox("笔记中含有无法用GBK保存的字符，未保存");
         return;
@@ -154,7 +144,7 @@ void saveEditedNote(const platform::TreeView& tree)
 
 void copyEditedNote()
 {
-    ConvertedText text = toStoreText(editorText());
+    ConvertedText text = toStoreText(TheEditor->textView());
     if (text.failed) {
         platform::messageBox("笔记中含有无法用GBK保存的字符，未复制");
         return;
