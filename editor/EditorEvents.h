@@ -28,13 +28,15 @@ using KeyHandler = void (*)(std::int32_t virtualKey, std::int32_t flags);
 // The events a handler can be registered for, in the order of the
 // registration operations: 24 Scintilla notifications, then the two
 // keyboard events.
+// clang-format off
 enum EditorEvent : int {
 #define QUILLERY_EVENT_NAME(position, Name, ...) Name##Event,
     QUILLERY_EDITOR_OPERATIONS(
         QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_NO_ROW, QUILLERY_EVENT_NAME, QUILLERY_EVENT_NAME)
 #undef QUILLERY_EVENT_NAME
-        EditorEventCount
+    EditorEventCount
 };
+// clang-format on
 
 // One slot per event, named after it and typed as its handler; an empty slot
 // means that no handler is registered.
