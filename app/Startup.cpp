@@ -1,9 +1,11 @@
 #include "app/Startup.h"
 
 #include "app/Globals.h"
+#include "app/ProgramDirectory.h"
 #include "editor/CodeEditor.h"
 #include "platform/Process.h"
 #include "ui/MainWindow.h"
+#include "ui/Store.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ std::int32_t runProgram()
 {
     initializeGlobals();
     platform::registerAtNormalEnd(destroyGlobals);
+    // The store is CodeData beside the executable.
+    setStoreFolder(programDirectory());
     {
         MainWindow mainWindow;
         mainWindow.show();

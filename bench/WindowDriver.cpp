@@ -1,6 +1,8 @@
 #include "WindowDriver.h"
 
+#include "app/ProgramDirectory.h"
 #include "app/Startup.h"
+#include "ui/Store.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -24,6 +26,8 @@ double secondsSince(Clock::time_point start)
 OpenedMainWindow::OpenedMainWindow()
 {
     initializeGlobals();
+    // As the program: the store shown is CodeData beside the benchmark.
+    setStoreFolder(programDirectory());
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     if (!QTest::qWaitForWindowExposed(topLevel())) {

@@ -3,6 +3,7 @@
 
 #include "editor/CodeEditor.h"
 #include "editor/EditorArguments.h"
+#include "platform/GbkBytes.h"
 
 #include <algorithm>
 #include <string>
@@ -10,19 +11,6 @@
 using namespace arguments;
 
 namespace {
-
-// ASCII letters only: a byte of 0x80 or above begins a double-byte
-// character, whose two bytes stay as they are.
-void lowerAsciiInPlace(std::string& text)
-{
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80)
-            ++i;
-        else if (byte >= 'A' && byte <= 'Z')
-            text[i] = static_cast<char>(byte - 'A' + 'a');
-    }
-}
 
 // What the engine holds; never less than nothing, whatever it answers.
 std::intptr_t documentLengthOf(CodeEditor& editor)
@@ -59,7 +47,7 @@ void CodeEditor::setStyle(std::intptr_t style, std::intptr_t foreground, std::in
 
 LRESULT CodeEditor::setLexerLanguage(std::string& language)
 {
-    lowerAsciiInPlace(language);
+    platform::gbkbytes::lowerAsciiInPlace(language);
     return sendMessage(SCI_SETLEXERLANGUAGE, 0, addressOf(language));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystemCalls.h"
 #include "platform/FilesInternal.h"
+#include "platform/GbkBytes.h"
 #include "platform/Wildcard.h"
 
 #include <fcntl.h>
@@ -49,7 +50,7 @@ FileStatus statusOf(int result)
 
 bool isAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(text.begin(), text.end(), gbkbytes::isAscii);
 }
 
 using files::DiskPath;

@@ -1,5 +1,6 @@
 #include "platform/ToolkitInternal.h"
 
+#include "platform/GbkBytes.h"
 #include "platform/Process.h"
 #include "platform/TextConverter.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-bool isAscii(char byte)
-{
-    return static_cast<unsigned char>(byte) < 0x80;
-}
-
 // Character by character: one or two bytes as GBK, or a replacement for a
 // byte that begins no character.
 QString textFromBrokenGbk(std::string_view gbk)
@@ -25,7 +21,7 @@ QString textFromBrokenGbk(std::string_view gbk)
     TextConverter converter("UTF-8", "GBK");
     QString text;
     for (size_t at = 0; at < gbk.size();) {
-        if (isAscii(gbk[at])) {
+        if (gbkbytes::isAscii(gbk[at])) {
             text += QLatin1Char(gbk[at]);
             ++at;
         } else if (std::optional<std::string> pair = converter.convert(gbk.substr(at, 2))) {

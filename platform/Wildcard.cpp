@@ -1,13 +1,12 @@
 #include "platform/Wildcard.h"
 
+#include "platform/GbkBytes.h"
+
 namespace platform {
 
 namespace {
 
-char foldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using gbkbytes::lowerAscii;
 
 // Iterative matching with one backtrack point: linear in practice.
 bool matchesPattern(std::string_view pattern, std::string_view name)
@@ -18,7 +17,7 @@ bool matchesPattern(std::string_view pattern, std::string_view name)
         if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || foldAscii(pattern[p]) == foldAscii(name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == '?' || lowerAscii(pattern[p]) == lowerAscii(name[n]))) {
             ++p;
             ++n;
         } else if (starP != std::string_view::npos) {
@@ -49,7 +48,7 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (foldAscii(a[i]) != foldAscii(b[i]))
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
             return false;
     }
     return true;

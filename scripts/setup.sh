@@ -4,6 +4,12 @@
 #   setup.sh                         what building and running need; builds the program (run.sh)
 #   setup.sh --tests                 that and the test tools; builds everything (test.sh)
 #   setup.sh --bench-packages-only   that and what bench.sh needs; builds nothing (bench.sh)
+# Run it, never source it: its shell options and its exit on the first failure
+# would stay with, or end, the shell that sourced it.
+if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then
+  echo "setup.sh is run, not sourced: run it as ${BASH_SOURCE[0]} instead" >&2
+  return 1
+fi
 set -euo pipefail
 
 mode=run

@@ -1,52 +1,39 @@
 #include "store/NoteName.h"
 
+#include "platform/GbkBytes.h"
+
 namespace {
 
-constexpr std::string_view NoteExtension = ".txt";
+using platform::gbkbytes::isLeadByte;
+using platform::gbkbytes::isTrailByte;
+using platform::gbkbytes::lowerAscii;
+using platform::gbkbytes::startsPair;
 
-bool isLeadByte(char c)
-{
-    return static_cast<unsigned char>(c) >= 0x80;
-}
+constexpr std::string_view NoteExtension = ".txt";
 
 bool startsWithExtension(std::string_view text)
 {
     if (text.size() < NoteExtension.size())
         return false;
     for (size_t i = 0; i < NoteExtension.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != NoteExtension[i])
+        if (lowerAscii(text[i]) != NoteExtension[i])
             return false;
     }
     return true;
 }
 
-// The length of the character at the start of the text: two bytes for a lead
-// byte that has a byte after it.
+// The length of the character at the start of the text: two bytes for a
+// byte that starts a pair and has a byte after it.
 size_t characterLength(std::string_view text)
 {
-    return isLeadByte(text[0]) && text.size() > 1 ? 2 : 1;
-}
-
-bool isGbkLeadByte(char c)
-{
-    unsigned char byte = static_cast<unsigned char>(c);
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
-bool isTrailByte(char c)
-{
-    unsigned char byte = static_cast<unsigned char>(c);
-    return byte >= 0x40 && byte <= 0xFE && byte != 0x7F;
+    return startsPair(text[0]) && text.size() > 1 ? 2 : 1;
 }
 
 bool isSinglePathComponent(std::string_view gbkName)
 {
     while (!gbkName.empty()) {
         // Only a real second byte is skipped: a lead byte must not hide a "/".
-        if (isGbkLeadByte(gbkName[0]) && gbkName.size() > 1 && isTrailByte(gbkName[1])) {
+        if (isLeadByte(gbkName[0]) && gbkName.size() > 1 && isTrailByte(gbkName[1])) {
             gbkName.remove_prefix(2);
             continue;
         }

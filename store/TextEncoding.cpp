@@ -1,5 +1,6 @@
 #include "store/TextEncoding.h"
 
+#include "platform/GbkBytes.h"
 #include "platform/TextConverter.h"
 
 #include <optional>
@@ -8,13 +9,16 @@
 
 namespace {
 
+using platform::gbkbytes::isAscii;
+using platform::gbkbytes::isSingleHighByte;
+
 // GBK and UTF-8 both write ASCII as it is, so only the stretches between
 // ASCII runs go through iconv: a note of code is mostly ASCII.
 using RunEnd = size_t (*)(std::string_view text, size_t from);
 
 size_t endOfAsciiRun(std::string_view text, size_t from)
 {
-    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    constexpr std::uint64_t HighBits = 0x0101010101010101u * platform::gbkbytes::NonAsciiBit;
     while (from + sizeof(std::uint64_t) <= text.size()) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + from, sizeof word);
@@ -22,7 +26,7 @@ size_t endOfAsciiRun(std::string_view text, size_t from)
             break;
         from += sizeof word;
     }
-    while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80)
+    while (from < text.size() && isAscii(text[from]))
         ++from;
     return from;
 }
@@ -32,15 +36,15 @@ size_t endOfAsciiRun(std::string_view text, size_t from)
 // A run that the text's end cuts off ends one past the text.
 size_t endOfGbkRun(std::string_view text, size_t from)
 {
-    while (from < text.size() && static_cast<unsigned char>(text[from]) >= 0x80)
-        from += static_cast<unsigned char>(text[from]) == 0x80 ? 1 : 2;
+    while (from < text.size() && !isAscii(text[from]))
+        from += isSingleHighByte(text[from]) ? 1 : 2;
     return from;
 }
 
 // Every byte of a UTF-8 character of more than one byte is from 0x80.
 size_t endOfUtf8Run(std::string_view text, size_t from)
 {
-    while (from < text.size() && static_cast<unsigned char>(text[from]) >= 0x80)
+    while (from < text.size() && !isAscii(text[from]))
         ++from;
     return from;
 }

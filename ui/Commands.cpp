@@ -155,17 +155,3 @@ void copyEditedNote()
     }
     platform::messageBox("复制成功", MB_OK | MB_ICONINFORMATION);
 }
-
-void onToolbarButtonClicked(platform::TreeView& tree, int index)
-{
-    if (index == 0)
-        newCategory(tree);
-    if (index == 1)
-        openAddNoteWindow(tree);
-    if (index == 2)
-        deleteSelected(tree);
-    if (index == 4)
-        saveEditedNote(tree);
-    if (index == 5)
-        copyEditedNote();
-}

@@ -9,6 +9,3 @@ void openAddNoteWindow(platform::TreeView& tree);
 void deleteSelected(platform::TreeView& tree);
 void saveEditedNote(const platform::TreeView& tree);
 void copyEditedNote();
-
-// The toolbar's buttons by position, the separator at 3 included.
-void onToolbarButtonClicked(platform::TreeView& tree, int index);

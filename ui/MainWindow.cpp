@@ -5,6 +5,7 @@
 #include "ui/CategoryTree.h"
 #include "ui/Commands.h"
 #include "ui/Pictures.h"
+#include "ui/Toolbar.h"
 
 MainWindow::MainWindow()
     : m_window("MainWindow", "Quillery1.0  By Tamberlo", 1126, 660)
@@ -28,13 +29,13 @@ void MainWindow::show()
 
 void MainWindow::fillToolbar()
 {
-    m_mainToolbar.addButton(1, "新建分类");
-    m_mainToolbar.addButton(0, "添加笔记");
-    m_mainToolbar.addButton(8, "删除选中笔记");
-    m_mainToolbar.addSeparator();
-    m_mainToolbar.addButton(2, "保存编辑内容");
-    m_mainToolbar.addButton(6, "复制笔记");
-    m_mainToolbar.onButtonClicked([this](int index) { onToolbarButtonClicked(m_categoryTree, index); });
+    for (const ToolbarEntry& entry : toolbarEntries()) {
+        if (entry.isSeparator())
+            m_mainToolbar.addSeparator();
+        else
+            m_mainToolbar.addButton(entry.picture, entry.hint);
+    }
+    m_mainToolbar.onButtonClicked([this](int position) { onToolbarButtonClicked(m_categoryTree, position); });
 }
 
 void MainWindow::fillOperationsMenu()

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "app/ProgramDirectory.h"
 #include "store/NoteStore.h"
 
-// The store beside the executable, made afresh for every use, as every path
-// begins with the program directory.
+#include <string>
+
+// The folder whose CodeData the windows work on, as a GBK path: the start-up
+// sets the program directory, a window test a fresh folder of its own. Set
+// before the main window opens.
+void setStoreFolder(std::string folder);
+const std::string& storeFolder();
+
+// The store in that folder, made afresh for every use.
 inline NoteStore theStore()
 {
-    return NoteStore(programDirectory());
+    return NoteStore(storeFolder());
 }

@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
 #include "app/Globals.h"
-#include "app/ProgramDirectory.h"
 #include "editor/CodeEditor.h"
 #include "platform/TextConverter.h"
+#include "ui/Store.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 std::string gbk(std::string_view utf8)
 {
@@ -32,17 +33,34 @@ void PrintTo(const QStringList& texts, std::ostream* out)
     *out << '}';
 }
 
-fs::path UiTest::storeRoot()
+namespace {
+
+fs::path TestFolder;
+
+// A death test's child runs the test again in a process of its own, which
+// ends without a TearDown: it makes its folder inside its parent's, which the
+// parent removes.
+constexpr const char* OuterFolderVariable = "QUILLERY_WINDOW_TEST_FOLDER";
+std::optional<std::string> OuterFolder;
+
+} // namespace
+
+fs::path UiTest::folder()
 {
-    return fs::path(programDirectory()) / "CodeData";
+    return TestFolder;
 }
 
 void UiTest::SetUp()
 {
-    fs::remove_all(storeRoot());
+    const char* outer = std::getenv(OuterFolderVariable);
+    OuterFolder = outer == nullptr ? std::nullopt : std::optional<std::string>(outer);
+    std::string pattern = (fs::path(OuterFolder.value_or(::testing::TempDir())) / "quillery-window-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+    TestFolder = pattern;
+    ::setenv(OuterFolderVariable, TestFolder.c_str(), 1);
     fs::create_directory(storeRoot());
-    fs::remove_all(home());
     fs::create_directory(home());
+    setStoreFolder(gbk(TestFolder.string()));
     ::setenv("HOME", home().c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home() / ".local" / "share").c_str(), 1);
     TheEditor = std::make_unique<CodeEditor>();
@@ -54,8 +72,11 @@ void UiTest::TearDown()
     EXPECT_TRUE(answers.allUsed()) << "not every answer was asked for";
     m_mainWindow.reset();
     settle();
-    fs::remove_all(storeRoot());
-    fs::remove_all(home());
+    fs::remove_all(TestFolder);
+    if (OuterFolder)
+        ::setenv(OuterFolderVariable, OuterFolder->c_str(), 1);
+    else
+        ::unsetenv(OuterFolderVariable);
 }
 
 void UiTest::makeFile(const fs::path& path, std::string_view bytes)

@@ -19,17 +19,20 @@
 
 namespace fs = std::filesystem;
 
-// The store beside the test program, made afresh for each test, and the main
-// window opened on it with a fresh editor, as the program starts.
+// A fresh temporary folder for each test, whose store the windows work on,
+// and the main window opened on it with a fresh editor, as the program starts.
+// The store beside the test program is never touched.
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    static fs::path storeRoot();
+    // The test's folder, made in SetUp and removed with all in it in TearDown.
+    static fs::path folder();
+    static fs::path storeRoot() { return folder() / "CodeData"; }
     // The home of the program under test, beside its store on the same disk,
     // so that what it deletes goes to a trash of the test's own.
-    static fs::path home() { return storeRoot().parent_path() / "home"; }
+    static fs::path home() { return folder() / "home"; }
     static fs::path trash() { return home() / ".local" / "share" / "Trash"; }
     // A note file under the store with the GBK of a UTF-8 text.
     static void makeNote(std::string_view category, std::string_view fileName, std::string_view utf8Text);
