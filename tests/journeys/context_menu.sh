@@ -30,7 +30,7 @@ right_click_tree 55 $((46 + 18 * row))
 shot 1-menu-on-a-note
 keys_to "$main" Down Down Down Return
 expect_box 提示 您确定删除此笔记吗 y
-[ ! -e "$store/C/b.txt" ] || fail "删除选中 left the right-clicked note b"
+expect_removed "$store/C/b.txt" "删除选中 left the right-clicked note b"
 expect_note C a 'int a;'
 
 right_click_tree 100 600

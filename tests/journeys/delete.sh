@@ -25,7 +25,7 @@ expect_box 提示 您确定删除此笔记吗 n 2-note-question
 expect_store_unchanged "No to deleting a note"
 toolbar 删除选中笔记
 expect_box 提示 您确定删除此笔记吗 y
-[ ! -e "$store/C/指针.txt" ] || fail "Yes left the note 指针"
+expect_removed "$store/C/指针.txt" "Yes left the note 指针"
 expect_in_trash C/指针.txt
 cmp -s "$trash/files/$trashed" <(gbk_of 'int *p;') || fail "the trash holds another 指针"
 expect_note C hello 'int main() {}'
@@ -37,7 +37,7 @@ expect_box 提示 '您确定删除该分类吗,该操作也会将该分类内的
 expect_store_unchanged "No to deleting a category"
 toolbar 删除选中笔记
 expect_box 提示 '您确定删除该分类吗,该操作也会将该分类内的所有笔记删除。' y
-[ ! -e "$store/旧分类" ] || fail "Yes left the category 旧分类: $(ls -A "$store/旧分类")"
+expect_removed "$store/旧分类" "Yes left the category 旧分类"
 [ "$(find "$store" -type f | sort)" = "$(printf '%s\n' "$store/C/hello.txt" "$store/C/永久.txt")" ] \
     || fail "the store holds $(find "$store" -type f)"
 
@@ -64,7 +64,7 @@ expect_store_unchanged "No to deleting a note for good"
 toolbar 删除选中笔记
 expect_box 提示 您确定删除此笔记吗 y
 expect_box 提示 '无法将此笔记移到回收站：路径中的某一项不是文件夹。是否永久删除它？删除后将无法恢复。' y
-[ ! -e "$store/C/永久.txt" ] || fail "Yes left the note 永久"
+expect_removed "$store/C/永久.txt" "Yes left the note 永久"
 
 select_in_tree C hello
 copy_note

@@ -170,6 +170,16 @@ is_gone() {
     ! is_shown "$1"
 }
 
+is_absent() {
+    [ ! -e "$1" ] && [ ! -L "$1" ]
+}
+
+# The box is gone before the program has moved the item into the trash, which
+# flushes its info file to the disk first: on a busy disk that takes a while.
+expect_removed() {
+    wait_until 5 is_absent "$1" || fail "$2"
+}
+
 is_active() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }

@@ -67,7 +67,7 @@ shot 2-twins-saved
 select_note_at C $((places[1] - 1))
 toolbar 删除选中笔记
 expect_box 提示 您确定删除此笔记吗 y
-[ ! -e "$store/C/${files[1]}" ] || fail "the second dup kept its file ${files[1]}"
+expect_removed "$store/C/${files[1]}" "the second dup kept its file ${files[1]}"
 expect_in_trash "C/${files[1]}"
 [ -e "$store/C/${files[0]}" ] && [ -e "$store/C/${files[2]}" ] || fail "deleting the second dup took another file"
 
