@@ -3,6 +3,7 @@
 
 #include "editor/CodeEditor.h"
 #include "editor/EditorArguments.h"
+#include "editor/EditorTexts.h"
 #include "platform/GbkBytes.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ LRESULT CodeEditor::getLine(std::intptr_t line, std::string& text)
 std::string CodeEditor::getTextRange(std::intptr_t start, std::intptr_t end)
 {
     if (end < start) {
-        m_errorText = "没有选中任何文本 结束位置小于开始位置";
+        m_errorText = editor_texts::RangeEndsBeforeItStarts;
         return std::string();
     }
     // Only the part inside the document is asked for: the engine ends the

@@ -8,7 +8,7 @@
 #include "FuzzCheck.h"
 
 #include "editor/CodeEditor.h"
-#include "platform/TextConverter.h"
+#include "editor/EditorTexts.h"
 #include "platform/Win32Qt.h"
 
 #include <QApplication>
@@ -124,7 +124,7 @@ void checkTextRange(std::intptr_t start, std::intptr_t end)
     std::string text = TheEditor->getTextRange(start, end);
     if (end < start) {
         FUZZ_CHECK(text.empty());
-        FUZZ_CHECK(platform::utf8FromGbk(TheEditor->errorText()) == "没有选中任何文本 结束位置小于开始位置");
+        FUZZ_CHECK(TheEditor->errorText() == editor_texts::RangeEndsBeforeItStarts);
         return;
     }
     // Only where the range lies in the document is there text.
