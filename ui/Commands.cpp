@@ -7,7 +7,6 @@
 #include "ui/CategoryTree.h"
 #include "ui/Store.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>

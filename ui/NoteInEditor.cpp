@@ -6,7 +6,6 @@
 #include "ui/Store.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <optional>
 #include <string>
 

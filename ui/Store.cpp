@@ -4,20 +4,16 @@
 
 namespace {
 
-std::string& folderOfTheStore()
-{
-    static std::string folder;
-    return folder;
-}
+std::string StoreFolder;
 
 } // namespace
 
 void setStoreFolder(std::string folder)
 {
-    folderOfTheStore() = std::move(folder);
+    StoreFolder = std::move(folder);
 }
 
 const std::string& storeFolder()
 {
-    return folderOfTheStore();
+    return StoreFolder;
 }

@@ -3,7 +3,6 @@
 
 #include "editor/CodeEditor.h"
 
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
